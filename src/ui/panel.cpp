@@ -1,0 +1,152 @@
+#include "ui/panel.h"
+
+#include <QQuickItem>
+
+namespace gm {
+namespace {
+
+// A position that the scene does not have is a programming error: it is logged, which fails any
+// test that meets it, and touches nothing.
+
+QVariant read(const QObject *element, const char *property)
+{
+    if (!element)
+        qWarning("No element at that position to read \"%s\" from", property);
+    return element ? element->property(property) : QVariant();
+}
+
+void write(QObject *element, const char *property, const QVariant &value)
+{
+    if (!element || !element->setProperty(property, value))
+        qWarning("No element at that position to write \"%s\" to", property);
+}
+
+} // namespace
+
+Panel::Panel(QQuickItem *item)
+    : m_item(item)
+{
+    collect(item);
+}
+
+void Panel::collect(QQuickItem *item)
+{
+    if (item->inherits("QQuickText")) {
+        if (!item->property("isIcon").toBool())
+            m_texts.append({item});
+        return;
+    }
+    if (item->inherits("QQuickTextField") || item->inherits("QQuickTextArea")) {
+        m_inputs.append(item);
+        m_texts.append({{item, "placeholderText"}, {item}});
+        return;
+    }
+    if (item->inherits("QQuickComboBox"))
+        m_dropdowns.append(item);
+    else if (item->inherits("QQuickCheckBox"))
+        m_toggles.append(item);
+
+    for (QQuickItem *child : item->childItems())
+        collect(child);
+}
+
+void Panel::setShown(bool shown) const
+{
+    m_item->setVisible(shown);
+}
+
+bool Panel::isShown() const
+{
+    return m_item->isVisible();
+}
+
+void Panel::setState(const char *property, const QVariant &value) const
+{
+    write(m_item, property, value);
+}
+
+void Panel::call(const char *function) const
+{
+    QMetaObject::invokeMethod(m_item, function);
+}
+
+QString Panel::text(int position) const
+{
+    const Text element = m_texts.value(position);
+    return read(element.item, element.property).toString();
+}
+
+void Panel::setText(int position, const QString &text) const
+{
+    const Text element = m_texts.value(position);
+    write(element.item, element.property, text);
+}
+
+QList<QQuickItem *> Panel::shownTextItems() const
+{
+    QList<QQuickItem *> items;
+    for (const Text &element : m_texts) {
+        if (element.item->isVisible())
+            items << element.item;
+    }
+    return items;
+}
+
+QStringList Panel::shownTexts() const
+{
+    QStringList texts;
+    for (const Text &element : m_texts) {
+        if (element.item->isVisible())
+            texts << read(element.item, element.property).toString();
+    }
+    return texts;
+}
+
+QString Panel::input(int position) const
+{
+    return read(m_inputs.value(position), "text").toString();
+}
+
+void Panel::setInput(int position, const QString &text) const
+{
+    write(m_inputs.value(position), "text", text);
+}
+
+void Panel::clearInputs() const
+{
+    for (QQuickItem *input : m_inputs)
+        write(input, "text", QString());
+}
+
+void Panel::setInputsEditable(bool editable) const
+{
+    for (QQuickItem *input : m_inputs)
+        write(input, "readOnly", !editable);
+}
+
+int Panel::selectedIndex(int dropdown) const
+{
+    return read(m_dropdowns.value(dropdown), "currentIndex").toInt();
+}
+
+QString Panel::selectedText(int dropdown) const
+{
+    return read(m_dropdowns.value(dropdown), "currentText").toString();
+}
+
+void Panel::select(int dropdown, int index) const
+{
+    write(m_dropdowns.value(dropdown), "currentIndex", index);
+}
+
+void Panel::setOptions(int dropdown, const QStringList &options) const
+{
+    write(m_dropdowns.value(dropdown), "model", options);
+}
+
+bool Panel::isToggleOn(int position) const
+{
+    return read(m_toggles.value(position), "checked").toBool();
+}
+
+} // namespace gm
