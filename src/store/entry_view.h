@@ -16,7 +16,7 @@ public:
     /// The lines that a new entry's file starts with.
     virtual QStringList newFileLines() const { return {}; }
     /// Shows the entry just created as the open one.
-    virtual void showNew(const QString &name) = 0;
+    virtual void showNew(const QString &name, const QString &file) = 0;
     /// The name of the entry shown.
     virtual QString title() const = 0;
     virtual void hide() = 0;

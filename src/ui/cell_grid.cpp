@@ -7,26 +7,29 @@ namespace gm {
 CellGrid::CellGrid(QQuickItem *parent)
     : QQuickItem(parent)
 {
-    connect(this, &CellGrid::changed, this, &QQuickItem::polish);
+    for (const auto changed : {&CellGrid::columnsChanged, &CellGrid::cellWidthChanged,
+                               &CellGrid::cellHeightChanged, &CellGrid::columnSpacingChanged,
+                               &CellGrid::rowSpacingChanged, &CellGrid::cellPaddingChanged})
+        connect(this, changed, this, &QQuickItem::polish);
     connect(this, &QQuickItem::widthChanged, this, &QQuickItem::polish);
 }
 
 void CellGrid::setCellWidth(float width)
 {
     m_cellWidth = width;
-    emit changed();
+    emit cellWidthChanged();
 }
 
 void CellGrid::setCellHeight(float height)
 {
     m_cellHeight = height;
-    emit changed();
+    emit cellHeightChanged();
 }
 
 void CellGrid::setColumnSpacing(float spacing)
 {
     m_columnSpacing = spacing;
-    emit changed();
+    emit columnSpacingChanged();
 }
 
 void CellGrid::itemChange(ItemChange change, const ItemChangeData &data)

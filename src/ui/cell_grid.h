@@ -9,13 +9,13 @@ namespace gm {
 class CellGrid : public QQuickItem
 {
     Q_OBJECT
-    Q_PROPERTY(int columns MEMBER m_columns NOTIFY changed)
-    Q_PROPERTY(float cellWidth MEMBER m_cellWidth NOTIFY changed)
-    Q_PROPERTY(float cellHeight MEMBER m_cellHeight NOTIFY changed)
-    Q_PROPERTY(float columnSpacing MEMBER m_columnSpacing NOTIFY changed)
-    Q_PROPERTY(float rowSpacing MEMBER m_rowSpacing NOTIFY changed)
+    Q_PROPERTY(int columns MEMBER m_columns NOTIFY columnsChanged)
+    Q_PROPERTY(float cellWidth MEMBER m_cellWidth NOTIFY cellWidthChanged)
+    Q_PROPERTY(float cellHeight MEMBER m_cellHeight NOTIFY cellHeightChanged)
+    Q_PROPERTY(float columnSpacing MEMBER m_columnSpacing NOTIFY columnSpacingChanged)
+    Q_PROPERTY(float rowSpacing MEMBER m_rowSpacing NOTIFY rowSpacingChanged)
     /// Left free on both sides of each child; negative to let it reach into the spacing.
-    Q_PROPERTY(float cellPadding MEMBER m_cellPadding NOTIFY changed)
+    Q_PROPERTY(float cellPadding MEMBER m_cellPadding NOTIFY cellPaddingChanged)
 
 public:
     explicit CellGrid(QQuickItem *parent = nullptr);
@@ -25,7 +25,12 @@ public:
     void setColumnSpacing(float spacing);
 
 signals:
-    void changed();
+    void columnsChanged();
+    void cellWidthChanged();
+    void cellHeightChanged();
+    void columnSpacingChanged();
+    void rowSpacingChanged();
+    void cellPaddingChanged();
 
 protected:
     void updatePolish() override;

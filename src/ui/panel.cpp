@@ -1,6 +1,9 @@
 #include "ui/panel.h"
 
+#include "platform/numbers.h"
+
 #include <QQuickItem>
+#include <QSignalMapper>
 
 namespace gm {
 namespace {
@@ -45,6 +48,8 @@ void Panel::collect(QQuickItem *item)
         m_dropdowns.append(item);
     else if (item->inherits("QQuickCheckBox"))
         m_toggles.append(item);
+    else if (item->inherits("QQuickAbstractButton"))
+        m_buttons.append(item);
 
     for (QQuickItem *child : item->childItems())
         collect(child);
@@ -107,6 +112,20 @@ QString Panel::input(int position) const
     return read(m_inputs.value(position), "text").toString();
 }
 
+std::optional<QList<int>> Panel::numbers(int first, int count) const
+{
+    if (!hasInput(first) || count > inputCount() - first)
+        return std::nullopt;
+    QList<int> values;
+    for (int position = first; position < first + count; ++position) {
+        const std::optional<int> value = parseNumberField(input(position));
+        if (!value)
+            return std::nullopt;
+        values << *value;
+    }
+    return values;
+}
+
 void Panel::setInput(int position, const QString &text) const
 {
     write(m_inputs.value(position), "text", text);
@@ -122,6 +141,17 @@ void Panel::setInputsEditable(bool editable) const
 {
     for (QQuickItem *input : m_inputs)
         write(input, "readOnly", !editable);
+}
+
+void Panel::watchInputs(const std::function<void()> &changed) const
+{
+    // The fields' classes are private to Qt, so their signal can only be reached by name.
+    auto *mapper = new QSignalMapper(m_item);
+    for (QQuickItem *input : m_inputs) {
+        mapper->setMapping(input, input);
+        QObject::connect(input, SIGNAL(textChanged()), mapper, SLOT(map()));
+    }
+    QObject::connect(mapper, &QSignalMapper::mappedObject, m_item, changed);
 }
 
 int Panel::selectedIndex(int dropdown) const
@@ -147,6 +177,11 @@ void Panel::setOptions(int dropdown, const QStringList &options) const
 bool Panel::isToggleOn(int position) const
 {
     return read(m_toggles.value(position), "checked").toBool();
+}
+
+void Panel::setPicture(int button, const QString &glyph) const
+{
+    write(m_buttons.value(button), "glyph", glyph);
 }
 
 } // namespace gm

@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+#include <optional>
+
 class QQuickItem;
 
 namespace gm {
@@ -39,10 +42,15 @@ public:
     int inputCount() const { return int(m_inputs.size()); }
     bool hasInput(int position) const { return position >= 0 && position < inputCount(); }
     QString input(int position) const;
+    /// `count` inputs from `first` on, each read by `parseNumberField`. Nothing when one of them
+    /// holds no integer or is not there.
+    std::optional<QList<int>> numbers(int first, int count) const;
     QQuickItem *inputItem(int position) const { return m_inputs.value(position); }
     void setInput(int position, const QString &text) const;
     void clearInputs() const;
     void setInputsEditable(bool editable) const;
+    /// Calls `changed` whenever the text of an input changes, typed or set.
+    void watchInputs(const std::function<void()> &changed) const;
 
     int dropdownCount() const { return int(m_dropdowns.size()); }
     int selectedIndex(int dropdown) const;
@@ -51,6 +59,7 @@ public:
     void setOptions(int dropdown, const QStringList &options) const;
 
     bool isToggleOn(int position) const;
+    void setPicture(int button, const QString &glyph) const;
 
 private:
     struct Text
@@ -66,6 +75,7 @@ private:
     QList<QQuickItem *> m_inputs;
     QList<QQuickItem *> m_dropdowns;
     QList<QQuickItem *> m_toggles;
+    QList<QQuickItem *> m_buttons;
 };
 
 } // namespace gm

@@ -4,11 +4,6 @@
 #include <QQuickItem>
 
 namespace gm {
-namespace {
-
-constexpr int labelText = 0;
-
-} // namespace
 
 RowList::RowList(QQuickItem *container, QQuickItem *parent)
     : m_container(container)
@@ -33,7 +28,7 @@ void RowList::showLabels(QQmlComponent *rowTemplate, const QString &rowNamePrefi
 {
     clear();
     for (qsizetype i = 0; i < labels.size(); ++i)
-        append(rowTemplate, rowNamePrefix + QString::number(i)).setText(labelText, labels[i]);
+        append(rowTemplate, rowNamePrefix + QString::number(i)).setText(rowLabelText, labels[i]);
     setHeight(qreal(labels.size()) * listRowHeight);
 }
 

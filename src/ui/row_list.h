@@ -8,6 +8,8 @@ namespace gm {
 
 /// The height that a list of names reserves for each row.
 constexpr int listRowHeight = 115;
+/// The text of a row that holds its name.
+constexpr int rowLabelText = 0;
 
 /// The rows made at run time in one scrolling container.
 class RowList

@@ -8,6 +8,8 @@ class QQmlComponent;
 
 namespace gm {
 
+constexpr auto sceneRootName = "CanvasPrincipal";
+
 /// The loaded scene's fixed objects by name. Asking for one that is not there is a programming
 /// error and ends the program at start-up.
 class Scene
