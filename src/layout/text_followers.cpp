@@ -1,0 +1,27 @@
+#include "layout/text_followers.h"
+
+namespace gm {
+
+void modificarContent::step()
+{
+    const QList<QQuickItem *> followed = texts();
+    if (!m_rt || followed.contains(nullptr))
+        return;
+
+    if (m_ta.isEmpty()) {
+        const auto tIni = float(m_rt->height());
+        m_y = tIni;
+        for (const QQuickItem *text : followed) {
+            m_ta << float(text->height());
+            m_y += m_ta.last();
+        }
+    }
+    for (qsizetype i = 0; i < followed.size(); ++i) {
+        const auto height = float(followed[i]->height());
+        if (height != m_ta[i])
+            m_y += height - std::exchange(m_ta[i], height) + extraPerChange();
+    }
+    m_rt->setHeight(m_y);
+}
+
+} // namespace gm
