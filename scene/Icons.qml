@@ -1,0 +1,40 @@
+pragma Singleton
+
+import QtQuick
+
+// The glyphs of the icon font, by what they stand for here.
+QtObject {
+    readonly property string add: "\uF415"
+    readonly property string armour: "\uF498"
+    readonly property string back: "\uF04D"
+    readonly property string calculator: "\uF0EC"
+    readonly property string campaign: "\uF1E7"
+    readonly property string checked: "\uF132"
+    readonly property string close: "\uF156"
+    readonly property string creature: "\uF0E4"
+    readonly property string dice: "\uF5EA"
+    readonly property string done: "\uF12C"
+    readonly property string drone: "\uF1E2"
+    readonly property string dropDown: "\uF140"
+    readonly property string edit: "\uF3EB"
+    readonly property string encounter: "\uF4E5"
+    readonly property string event: "\uF0ED"
+    readonly property string help: "\uF2D7"
+    readonly property string history: "\uF2DA"
+    readonly property string importing: "\uF1DA"
+    readonly property string location: "\uF34E"
+    readonly property string locked: "\uF33E"
+    readonly property string next: "\uF142"
+    readonly property string note: "\uF39E"
+    readonly property string npc: "\uF00E"
+    readonly property string player: "\uF004"
+    readonly property string previous: "\uF141"
+    readonly property string quit: "\uF425"
+    readonly property string redraw: "\uF450"
+    readonly property string remove: "\uF1C0"
+    readonly property string rule: "\uF29B"
+    readonly property string save: "\uF193"
+    readonly property string starship: "\uF463"
+    readonly property string unchecked: "\uF131"
+    readonly property string unlocked: "\uF340"
+}

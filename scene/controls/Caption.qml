@@ -1,0 +1,7 @@
+import QtQuick
+import GmCompanion
+
+BodyText {
+    color: Theme.muted
+    font.pixelSize: Theme.captionSize
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import GmCompanion
+
+// One line of input. Locked, it loses its box and reads like a line written on paper.
+TextField {
+    id: field
+
+    // A numeric field marks itself while its text is no integer.
+    property bool numeric: false
+
+    implicitWidth: 0
+    implicitHeight: Theme.controlHeight
+    padding: 0
+    leftPadding: horizontalAlignment === Text.AlignLeft && !readOnly ? Theme.gap : 0
+    rightPadding: leftPadding
+    horizontalAlignment: numeric ? Text.AlignHCenter : Text.AlignLeft
+    color: acceptableInput ? Theme.text : Theme.danger
+    placeholderTextColor: Theme.muted
+    selectionColor: Theme.accent
+    selectedTextColor: Theme.textOnAccent
+    font.family: Theme.regularFace.name
+    font.pixelSize: numeric ? Theme.headingSize : Theme.bodySize
+    hoverEnabled: false
+    // Too long a text shows its beginning, except while it is worked on.
+    autoScroll: activeFocus
+    // The default would cut a text at 32,767 characters, and the next save with it.
+    maximumLength: 0x7fffffff
+    inputMethodHints: numeric ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
+    validator: LineValidator { numeric: field.numeric }
+
+    background: Rectangle {
+        readonly property bool isBoxed: !field.readOnly || !field.acceptableInput
+        readonly property bool isCurrent: field.activeFocus && !field.readOnly
+
+        y: field.height - height
+        height: isBoxed ? field.height : Theme.line
+        radius: isBoxed ? Theme.smallRadius : 0
+        color: Theme.well
+        border.width: isCurrent || !field.acceptableInput ? Theme.focusLine : Theme.line
+        border.color: !field.acceptableInput ? Theme.danger
+                    : isCurrent ? Theme.accent
+                    : isBoxed ? Theme.outline : Theme.divider
+    }
+}

@@ -1,0 +1,18 @@
+#include "app/application.h"
+#include "platform/data_root.h"
+
+#include <QGuiApplication>
+
+int main(int argc, char *argv[])
+{
+    gm::nameApplication();
+    const QGuiApplication gui(argc, argv);
+    QGuiApplication::setDesktopFileName("gm-companion");
+
+    gm::SystemRandom random;
+    const gm::Application application({gm::dataRoot(), random},
+                                      gm::initialWindowSize(*QGuiApplication::primaryScreen()));
+    QObject::connect(&application.gameManager(), &gm::GameManager::quitRequested, &gui,
+                     &QGuiApplication::quit);
+    return QGuiApplication::exec();
+}
