@@ -8,8 +8,8 @@ LayerStack {
     RowTemplates {}
 
     StartScreen {}
-    CampaignMenu {}
-    SectionIndex {}
+    CampaignMenu { id: menu }
+    SectionIndex { subtitle: menu.title }
     FourTextsScreen {
         id: eventView
 

@@ -14,7 +14,7 @@ QtObject {
     readonly property string creature: "\uF0E4"
     readonly property string dice: "\uF5EA"
     readonly property string done: "\uF12C"
-    readonly property string drone: "\uF1E2"
+    readonly property string drone: "\uF434"
     readonly property string dropDown: "\uF140"
     readonly property string edit: "\uF3EB"
     readonly property string encounter: "\uF4E5"

@@ -9,7 +9,7 @@ QtObject {
     readonly property color background: "#0f141b"
     readonly property color surface: "#1a222d"
     readonly property color raised: "#283342"
-    readonly property color pressed: "#3a495d"
+    readonly property color pressed: "#364457"
     readonly property color well: "#0b0f15"
     readonly property color divider: "#3a4757"
     readonly property color outline: "#66778c"
@@ -31,12 +31,14 @@ QtObject {
     readonly property FontLoader iconFace: FontLoader { source: "fonts/icons.ttf" }
 
     // Heights are the same on every screen, so type follows the width only a little.
-    readonly property real typeScale: Math.max(0.8, Math.min(SceneSize.width / 1080, 1.1))
+    readonly property real typeScale: Math.max(0.75, Math.min(SceneSize.width / 1080, 1.1))
     readonly property int smallestSize: 30 * typeScale
     readonly property int captionSize: 32 * typeScale
+    readonly property int detailSize: 36 * typeScale
     readonly property int bodySize: 40 * typeScale
     readonly property int headingSize: 44 * typeScale
     readonly property int titleSize: 54 * typeScale
+    readonly property int resultSize: 76 * typeScale
     readonly property int iconSize: 60 * typeScale
     readonly property int largeIconSize: 84 * typeScale
     readonly property int emptyIconSize: 200 * typeScale
@@ -44,6 +46,7 @@ QtObject {
     readonly property int margin: 40
     readonly property int gap: 20
     readonly property int smallGap: 10
+    readonly property int fieldPadding: pageWidth < 900 ? 12 : 20
     readonly property int radius: 20
     readonly property int smallRadius: 14
     readonly property int line: 2
@@ -60,10 +63,11 @@ QtObject {
     readonly property int cardPadding: 30
     // From the end of one section's content to the start of the next one's.
     readonly property int sectionSpacing: cardPadding + gap + headingHeight
-    readonly property int headerHeight: 170
+    readonly property int headerHeight: Math.max(140, 170 * typeScale)
     readonly property size menuCell: Qt.size(150, 130)
     readonly property int shortestTile: 130
-    readonly property int tallestTile: 280
+    readonly property int tallestTile: 360
+    readonly property int tallestDieField: 200
     readonly property int resultCardHeight: 300
 
     readonly property real pageWidth: SceneSize.width

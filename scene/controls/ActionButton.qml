@@ -5,21 +5,20 @@ import GmCompanion
 TouchButton {
     id: button
 
-    implicitWidth: face.width + 2 * Theme.gap
-
     Row {
-        id: face
-
         anchors.centerIn: parent
         spacing: Theme.smallGap
 
         Icon {
             height: button.height
-            visible: text !== ""
+            // Where there is room for only one of the two, the label stays.
+            visible: text !== "" && button.width > width + label.width + 2 * Theme.smallGap
             text: button.glyph
             color: button.iconColor
         }
         Heading {
+            id: label
+
             height: button.height
             text: button.text
             color: button.textColor

@@ -7,7 +7,7 @@ Item {
 
     property alias caption: caption.text
     property alias numeric: field.numeric
-    property alias field: field
+    property alias isFigure: field.isFigure
     property int span: 1
 
     signal changed

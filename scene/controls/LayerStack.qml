@@ -3,7 +3,7 @@ import GmCompanion
 
 // Holds Layers from bottom to top. Only the topmost one shown is enabled, so that neither a tap
 // nor a key ever reaches what lies under it.
-Item {
+FocusScope {
     id: stack
 
     readonly property Layer topLayer: {
@@ -24,6 +24,7 @@ Item {
         return true
     }
 
+    focus: true
     onTopLayerChanged: {
         if (activeLayer)
             activeLayer.enabled = false

@@ -8,25 +8,29 @@ TextField {
 
     // A numeric field marks itself while its text is no integer.
     property bool numeric: false
+    // Looks like a number, but may hold anything, such as "28 / 35".
+    property bool isFigure: numeric
 
     implicitWidth: 0
     implicitHeight: Theme.controlHeight
     padding: 0
-    leftPadding: horizontalAlignment === Text.AlignLeft && !readOnly ? Theme.gap : 0
+    leftPadding: !isFigure && !readOnly ? Theme.fieldPadding : 0
     rightPadding: leftPadding
-    horizontalAlignment: numeric ? Text.AlignHCenter : Text.AlignLeft
+    horizontalAlignment: isFigure ? Text.AlignHCenter : Text.AlignLeft
     color: acceptableInput ? Theme.text : Theme.danger
     placeholderTextColor: Theme.muted
     selectionColor: Theme.accent
     selectedTextColor: Theme.textOnAccent
-    font.family: Theme.regularFace.name
-    font.pixelSize: numeric ? Theme.headingSize : Theme.bodySize
+    font.family: isFigure ? Theme.strongFace.name : Theme.regularFace.name
+    font.weight: isFigure ? Font.DemiBold : Font.Normal
+    font.pixelSize: isFigure ? Theme.headingSize : Theme.bodySize
     hoverEnabled: false
     // Too long a text shows its beginning, except while it is worked on.
     autoScroll: activeFocus
     // The default would cut a text at 32,767 characters, and the next save with it.
     maximumLength: 0x7fffffff
-    inputMethodHints: numeric ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
+    inputMethodHints: numeric ? Qt.ImhFormattedNumbersOnly
+                              : isFigure ? Qt.ImhPreferNumbers : Qt.ImhNone
     validator: LineValidator { numeric: field.numeric }
 
     background: Rectangle {

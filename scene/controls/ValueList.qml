@@ -51,21 +51,9 @@ Item {
                     height: list.textHeight
                     text: card.modelData
                 }
-                Caption {
-                    id: editLabel
-
-                    x: card.width - width - Theme.gap
+                EditLabel {
                     y: Theme.gap
                     height: list.textHeight
-                    text: qsTr("Edit")
-                    color: Theme.accent
-                }
-                Icon {
-                    x: editLabel.x - width - Theme.smallGap
-                    y: Theme.gap
-                    height: list.textHeight
-                    text: Icons.edit
-                    font.pixelSize: Theme.bodySize
                 }
             }
         }

@@ -11,6 +11,8 @@ Item {
     width: Theme.pageWidth
     height: Theme.resultCardHeight
 
+    component Detail: BodyText { font.pixelSize: Theme.detailSize }
+
     Card { height: card.height }
     Heading {
         x: Theme.margin
@@ -28,29 +30,28 @@ Item {
         text: "CR: "
         color: Theme.accent
     }
-    Caption {
+    Detail {
         x: Theme.margin
         y: card.detailsY + tag.height
         text: "Size "
-        color: Theme.text
     }
-    Caption {
-        x: Theme.margin + Theme.contentWidth * 0.35
+    Detail {
+        x: Theme.margin + Theme.contentWidth * 0.34
         y: card.detailsY
         text: "Type:"
-        color: Theme.text
     }
-    Caption {
+    Detail {
         x: card.width - width - Theme.margin
         y: card.detailsY
         horizontalAlignment: Text.AlignRight
         text: "Book: "
     }
-    Caption {
+    Detail {
         id: tag
 
         x: Theme.margin
         y: card.detailsY
         text: "Adversary"
+        color: Theme.muted
     }
 }

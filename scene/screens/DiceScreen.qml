@@ -30,12 +30,15 @@ ScreenFrame {
     }
 
     FormPage {
+        id: page
+
         Section {
             title: qsTr("Common dice")
 
             EvenGrid {
                 columns: 2
-                cellHeight: Theme.controlHeight
+                cellHeight: Math.max(Theme.touchSize, Math.min(Theme.tallestDieField,
+                                     (page.height - other.height - Theme.sectionSpacing) / 4 - 2 * Theme.gap))
 
                 Repeater {
                     model: ["d2", "d4", "d6", "d8", "d12", "d20", "d50", "d100"]
@@ -49,7 +52,9 @@ ScreenFrame {
                             id: count
 
                             width: die.width * 0.55
+                            height: die.height
                             numeric: true
+                            font.pixelSize: Theme.titleSize
                             Accessible.name: die.modelData
                         }
                         Heading {
@@ -63,6 +68,8 @@ ScreenFrame {
             }
         }
         Section {
+            id: other
+
             title: qsTr("Any other die")
 
             EvenGrid {

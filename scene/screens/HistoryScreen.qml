@@ -32,6 +32,6 @@ ScreenFrame {
         visible: history.text === ""
         glyph: Icons.history
         title: qsTr("No rolls yet")
-        advice: qsTr("Every roll from a sheet or from the dice lands here.")
+        advice: qsTr("Roll from a sheet, or tap Dice.")
     }
 }

@@ -12,14 +12,16 @@ TouchButton {
         id: icon
 
         x: Theme.gap
-        width: Theme.largeIconSize + Theme.gap
+        width: Theme.largeIconSize + Theme.smallGap
         height: tile.height
         text: tile.glyph
         font.pixelSize: Theme.largeIconSize
     }
     Heading {
         anchors.left: icon.right
-        anchors.leftMargin: Theme.smallGap
+        anchors.right: parent.right
+        anchors.margins: Theme.smallGap
+        fontSizeMode: Text.HorizontalFit
         height: tile.height
         text: tile.text
     }

@@ -23,7 +23,10 @@ Section {
         columns: 12
         cellHeight: Theme.fieldHeight + Theme.captionHeight
     }
-    component GroupTitle: BodyText { x: Theme.margin }
+    component GroupTitle: BodyText {
+        x: Theme.margin
+        topPadding: Theme.smallGap
+    }
 
     title: qsTr("Gunnery check")
 

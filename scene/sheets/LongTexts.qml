@@ -19,18 +19,24 @@ Item {
         height: Theme.touchSize
         color: Theme.accent
     }
-    component EditButton: ActionButton {
+    component EditButton: TouchButton {
         required property Heading title
         required property int position
 
+        // Raised a little, to stay clear of the text, which starts before its title's box ends.
         x: Theme.pageWidth - width - Theme.gap
-        y: title.y
+        y: title.y - topInset
+        width: Theme.contentWidth / 4
         height: title.height
+        topInset: Theme.smallGap
         tone: TouchButton.Flat
-        glyph: Icons.edit
-        text: qsTr("Edit")
-        Accessible.name: qsTr("Edit %1").arg(title.text)
+        text: qsTr("Edit %1").arg(title.text)
         onClicked: root.edit(position, title.text)
+
+        EditLabel {
+            y: Theme.gap
+            height: parent.height - y
+        }
     }
 
     Card { y: firstTitle.y; height: firstText.y + firstText.height + Theme.gap - y }

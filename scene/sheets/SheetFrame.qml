@@ -45,14 +45,14 @@ ScreenFrame {
             enabled: sheet.page > 0
             glyph: Icons.previous
             text: qsTr("Previous page")
-            label: sheet.pageNames[sheet.page - 1] ?? qsTr("Page")
+            label: sheet.pageNames[sheet.page - 1] ?? qsTr("Back")
             onClicked: sheet.backRequested()
         }
         StackedButton {
             enabled: sheet.page + 1 < sheet.pageNames.length
             glyph: Icons.next
             text: qsTr("Next page")
-            label: sheet.pageNames[sheet.page + 1] ?? qsTr("Page")
+            label: sheet.pageNames[sheet.page + 1] ?? qsTr("Next")
             onClicked: sheet.forwardRequested()
         }
         StackedButton {

@@ -20,14 +20,8 @@ CardsPage {
                 shortfall: 80
 
                 LabelledField { span: 2; caption: qsTr("Spell %1").arg(spell.index + 1) }
-                LabelledField {
-                    caption: qsTr("Level")
-                    field.inputMethodHints: Qt.ImhPreferNumbers
-                }
-                LabelledField {
-                    caption: qsTr("Per day")
-                    field.inputMethodHints: Qt.ImhPreferNumbers
-                }
+                LabelledField { caption: qsTr("Level"); isFigure: true }
+                LabelledField { caption: qsTr("Per day"); isFigure: true }
             }
             PageGrid {
                 columns: 4

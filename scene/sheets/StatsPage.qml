@@ -31,7 +31,7 @@ ScrollPage {
         id: identityArea
 
         y: page.under(saves)
-        height: source.y + source.height - y
+        height: identity.height + Theme.gap + source.height
 
         PageGrid {
             id: identity
@@ -61,9 +61,7 @@ ScrollPage {
                 required property int index
 
                 caption: page.captions[6 + index]
-                field.horizontalAlignment: Text.AlignHCenter
-                field.font.pixelSize: Theme.headingSize
-                field.inputMethodHints: Qt.ImhPreferNumbers
+                isFigure: true
             }
         }
     }
@@ -71,7 +69,7 @@ ScrollPage {
         id: source
 
         x: Theme.margin
-        y: page.under(saves) + identity.height + Theme.gap
+        y: identityArea.y + identityArea.height - height
         width: Theme.contentWidth
         caption: page.captions[10]
     }

@@ -41,8 +41,8 @@ void CellGrid::itemChange(ItemChange change, const ItemChangeData &data)
 
 void CellGrid::updatePolish()
 {
-    const qreal columnPitch = m_cellWidth + m_columnSpacing;
-    const qreal rowPitch = m_cellHeight + m_rowSpacing;
+    const qreal columnPitch = qreal(m_cellWidth) + m_columnSpacing;
+    const qreal rowPitch = qreal(m_cellHeight) + m_rowSpacing;
     const qreal rowWidth = m_columns * columnPitch - m_columnSpacing;
     setImplicitWidth(rowWidth - 2 * m_cellPadding);
     const qreal left = (width() - rowWidth) / 2 + m_cellPadding;
