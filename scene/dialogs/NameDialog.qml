@@ -49,7 +49,11 @@ DialogFrame {
             width: buttons.share
             tone: TouchButton.Primary
             text: dialog.confirmText
-            onClicked: dialog.confirmed()
+            onClicked: {
+                // If the name is refused, typing goes on where it left off.
+                field.forceActiveFocus()
+                dialog.confirmed()
+            }
         }
     }
 }

@@ -3,7 +3,9 @@
 #include "platform/numbers.h"
 
 #include <QQuickItem>
+#include <QQuickTextDocument>
 #include <QSignalMapper>
+#include <QTextDocument>
 
 namespace gm {
 namespace {
@@ -109,7 +111,16 @@ QStringList Panel::shownTexts() const
 
 QString Panel::input(int position) const
 {
-    return read(m_inputs.value(position), "text").toString();
+    const QQuickItem *field = m_inputs.value(position);
+    // An editor's own `text` turns every no-break space into a plain one.
+    if (const auto *editor =
+            field ? field->property("textDocument").value<QQuickTextDocument *>() : nullptr) {
+        return editor->textDocument()
+            ->toRawText()
+            .replace(QChar::ParagraphSeparator, '\n')
+            .replace(QChar::LineSeparator, '\n');
+    }
+    return read(field, "text").toString();
 }
 
 std::optional<QList<int>> Panel::numbers(int first, int count) const

@@ -45,15 +45,16 @@ TEST_F(TextEntries, EachEditButtonStoresItsOwnLineAtOnce)
         ASSERT_EQ(buttons.size(), kind.values);
         QByteArray expected;
         for (const QString &button : buttons) {
-            edit(button, button + "\n<i>ñ</i> ~");
-            expected += button.toUtf8() + "~<i>\xC3\xB1</i> ~\n";
+            edit(button, button + "\n<i>ñ</i>\u00A0~");
+            expected += button.toUtf8() + "~<i>\xC3\xB1</i>\xC2\xA0~\n";
         }
         EXPECT_EQ(data.read(file), expected);
 
         tap("Back");
         tap("Entry");
         for (int i = 0; i < kind.values; ++i)
-            EXPECT_EQ(panel(kind.view).text(kind.firstValue + i), buttons[i] + "\n<i>ñ</i> \n");
+            EXPECT_EQ(panel(kind.view).text(kind.firstValue + i),
+                      buttons[i] + "\n<i>ñ</i>\u00A0\n");
         tap("Back");
         tap("Back");
     }
