@@ -81,13 +81,14 @@ void StatRolls::rollCheck(int modifierLabel)
     if (!m_stats.hasText(modifierLabel))
         return;
     if (const std::optional<int> modifier = parseInteger(m_stats.text(modifierLabel)))
-        announceCheck(checkLabel(modifierLabel), *modifier);
+        announceCheck(checkLabel(modifierLabel), *modifier, rollD20(m_random));
 }
 
 void StatRolls::rollSave(int saveField)
 {
+    const int d20 = rollD20(m_random);
     if (const std::optional<QList<int>> bonus = m_stats.numbers(saveField, 1))
-        announceCheck(saveLabel(saveField), bonus->first());
+        announceCheck(saveLabel(saveField), bonus->first(), d20);
 }
 
 void StatRolls::rollAttack(int bonusField)
@@ -104,9 +105,8 @@ void StatRolls::rollAttack(int bonusField)
     m_history.announce(gm::rollAttack(prefix(), attack, m_random), RollHistory::EmptyLine);
 }
 
-void StatRolls::announceCheck(const QString &label, int bonus)
+void StatRolls::announceCheck(const QString &label, int bonus, int d20)
 {
-    const int d20 = rollD20(m_random);
     m_history.announce(label.isEmpty() ? prefix() : checkText(prefix() + label, bonus, d20),
                        RollHistory::EmptyLine);
 }

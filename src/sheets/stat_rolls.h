@@ -24,7 +24,7 @@ public:
 private:
     QString prefix() const { return m_state.nombreFicha + ": "; }
     /// Without a label there is no such roll, and only the prefix is recorded.
-    void announceCheck(const QString &label, int bonus);
+    void announceCheck(const QString &label, int bonus, int d20);
 
     const SheetState &m_state;
     RandomSource &m_random;
