@@ -23,7 +23,7 @@ ScreenFrame {
     signal deleted
 
     subtitle: qsTr("%1 %2/%3 · %4").arg(pageNames[page]).arg(page + 1).arg(pageNames.length)
-                  .arg(unsaved ? unsavedText : unlocked ? qsTr("editing") : qsTr("locked"))
+                  .arg(unsaved ? unsavedText : unlocked ? qsTr("editing") : qsTr("unlock to edit"))
     subtitleColor: unsaved ? Theme.accent : Theme.muted
     footerWidth: Theme.pageWidth
 

@@ -8,10 +8,10 @@ namespace {
 
 struct Rating
 {
-    double cr;
+    double cr = 0;
     /// Empty for the ratings that no creature has.
     QUtf8StringView text;
-    int experience;
+    int experience = 0;
 };
 
 // clang-format off
