@@ -4,7 +4,9 @@
 
 #include <mosquitto.h>
 
+#include <algorithm>
 #include <thread>
+#include <utility>
 
 namespace gm {
 namespace {
@@ -118,6 +120,9 @@ QString MqttWorker::connectAndServe()
         }
         result = mosquitto_loop(connection, int(pollTime.count()), 1);
     }
+    // libmosquitto has no text for this code.
+    if (result == MOSQ_ERR_KEEPALIVE)
+        return "The broker does not answer.";
     return m_firstError.isEmpty() ? mosquitto_strerror(result) : m_firstError;
 }
 
