@@ -29,6 +29,7 @@ Features::Features(QQuickItem *sceneRoot, const Services &services)
     , results(scene)
     , calculator(scene, results, services.random, showMessage)
     , groupStoring(context, calculator, results)
+    , importDialog(context, character, services.messagingClient, services.dataRoot)
     , creation(context,
                {{PlayerKind, &character},
                 {NPCKind, &character},

@@ -5,6 +5,7 @@
 #include "dice/dice_screen.h"
 #include "encounters/group_storing.h"
 #include "encounters/roster.h"
+#include "import/import_dialog.h"
 #include "sheets/starship_combat.h"
 #include "sheets/stat_rolls.h"
 #include "store/campaign_screens.h"
@@ -43,6 +44,8 @@ struct Features
     ResultsScreen results;
     CalculatorScreen calculator;
     GroupStoring groupStoring;
+
+    ImportDialog importDialog;
 
     EntryCreation creation;
 };

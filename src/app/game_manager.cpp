@@ -23,6 +23,7 @@ void GameManager::start(QQuickItem *sceneRoot)
     inicializarGrid();
     inicializarEnemigos();
     inicializarInput();
+    m->importDialog.makeTempFolder();
 }
 
 void GameManager::inicializarGrid()

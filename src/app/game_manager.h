@@ -168,6 +168,11 @@ public:
     Q_INVOKABLE void crearEnemigoEncuentro() { m->roster.createCreature(); }
     Q_INVOKABLE void abrirEnemigo(const QString &nom) { m->roster.openCreature(nom); }
 
+    // Importing a character
+    Q_INVOKABLE void abrirImport() { m->importDialog.open(); }
+    Q_INVOKABLE void cerrarImport() { m->importDialog.close(); }
+    Q_INVOKABLE void importPlayer() { m->importDialog.start(); }
+
 signals:
     void quitRequested();
 

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "platform/data_root.h"
+#include "platform/mqtt_client.h"
 
 #include <QGuiApplication>
 
@@ -9,8 +10,9 @@ int main(int argc, char *argv[])
     const QGuiApplication gui(argc, argv);
     QGuiApplication::setDesktopFileName("gm-companion");
 
+    gm::MqttClient messagingClient(gm::MessagingConfiguration::ofBuild());
     gm::SystemRandom random;
-    const gm::Application application({gm::dataRoot(), random},
+    const gm::Application application({gm::dataRoot(), random, messagingClient},
                                       gm::initialWindowSize(*QGuiApplication::primaryScreen()));
     QObject::connect(&application.gameManager(), &gm::GameManager::quitRequested, &gui,
                      &QGuiApplication::quit);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/messaging_client.h"
 #include "platform/random_source.h"
 
 #include <QString>
@@ -11,6 +12,7 @@ struct Services
 {
     QString dataRoot;
     RandomSource &random;
+    MessagingClient &messagingClient;
 };
 
 } // namespace gm

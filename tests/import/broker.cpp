@@ -109,6 +109,12 @@ void Broker::publish(const QString &topic, const QString &text, const QStringLis
     ChildProcess::run("mosquitto_pub", clientArguments(topic) << "-m" << text << options);
 }
 
+void Broker::publishBytes(const QString &topic, const QByteArray &payload) const
+{
+    m_folder.write("payload", payload);
+    ChildProcess::run("mosquitto_pub", clientArguments(topic) << "-f" << m_folder.path("payload"));
+}
+
 void Broker::listen(const QString &topic)
 {
     m_heard.clear();

@@ -50,6 +50,8 @@ public:
     QString log();
 
     void publish(const QString &topic, const QString &text, const QStringList &options = {}) const;
+    /// For a payload that no command line can hold.
+    void publishBytes(const QString &topic, const QByteArray &payload) const;
     /// Returns once the other device is subscribed.
     void listen(const QString &topic);
     /// What the other device has heard, each as the quality of service, a blank and the text.

@@ -1,5 +1,7 @@
 #include "support/app_rig.h"
 
+#include "platform/mqtt_client.h"
+
 #include <QQmlProperty>
 #include <QQuickWindow>
 #include <QTest>
@@ -35,8 +37,13 @@ QQuickItem *flickableAround(const QQuickItem *item)
 
 void AppRig::start(QSize windowSize)
 {
+    m_realMessaging.reset(messagingConfiguration ? new MqttClient(*messagingConfiguration)
+                                                 : nullptr);
+    messaging = {};
     m_application.reset();
-    m_application = std::make_unique<Application>(Services{data.root(), random}, windowSize);
+    MessagingClient &client = m_realMessaging ? *m_realMessaging : messaging;
+    m_application =
+        std::make_unique<Application>(Services{data.root(), random, client}, windowSize);
     window().requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     settle();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/application.h"
+#include "platform/messaging_configuration.h"
 #include "support/data_folder.h"
+#include "support/scripted_messaging.h"
 #include "support/scripted_random.h"
 
 #include <QQuickItem>
@@ -20,6 +22,10 @@ public:
 
     DataFolder data;
     ScriptedRandom random;
+    /// Begins afresh at every start.
+    ScriptedMessaging messaging;
+    /// When set, the application starts with a real client in place of `messaging`.
+    std::optional<MessagingConfiguration> messagingConfiguration;
 
     /// Starts the application, or quits it and starts it again on the same data folder.
     void start(QSize windowSize = defaultWindow);
@@ -69,6 +75,7 @@ public:
 private:
     QPoint centreOf(const QQuickItem *item) const;
 
+    std::unique_ptr<MessagingClient> m_realMessaging;
     std::unique_ptr<Application> m_application;
 };
 
