@@ -44,8 +44,7 @@ void tourSheets(AppRig &rig, const Visit &visit)
     rig.tap("Players");
     visit("players");
     peek(rig, visit, "New player", "new-player");
-    if (rig.gameManager().metaObject()->indexOfMethod("abrirImport()") >= 0)
-        peek(rig, visit, "Import", "import");
+    peek(rig, visit, "Import", "import");
     rig.tap("Kessa Vorn");
     visit("character");
     peek(rig, visit, "Roll DEX", "check");
