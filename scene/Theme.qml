@@ -34,7 +34,7 @@ QtObject {
     readonly property real typeScale: Math.max(0.75, Math.min(SceneSize.width / 1080, 1.1))
     readonly property int smallestSize: 30 * typeScale
     readonly property int captionSize: 32 * typeScale
-    readonly property int detailSize: 36 * typeScale
+    readonly property int detailSize: 34 * typeScale
     readonly property int bodySize: 40 * typeScale
     readonly property int headingSize: 44 * typeScale
     readonly property int titleSize: 54 * typeScale

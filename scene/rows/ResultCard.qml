@@ -36,7 +36,7 @@ Item {
         text: "Size "
     }
     Detail {
-        x: Theme.margin + Theme.contentWidth * 0.34
+        x: Theme.margin + Theme.contentWidth * 0.36
         y: card.detailsY
         text: "Type:"
     }
