@@ -1,0 +1,19 @@
+// Starts the application as its own main() does, and ends at the first frame.
+
+#include "app/application.h"
+#include "first_frame.h"
+#include "platform/data_root.h"
+
+#include <QGuiApplication>
+
+int main(int argc, char *argv[])
+{
+    gm::nameApplication();
+    const QGuiApplication gui(argc, argv);
+
+    gm::SystemRandom random;
+    const gm::Application application({gm::dataRoot(), random},
+                                      gm::initialWindowSize(*QGuiApplication::primaryScreen()));
+    gm::bench::reportFirstFrame(*application.window());
+    return QGuiApplication::exec();
+}
