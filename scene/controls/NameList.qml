@@ -23,6 +23,9 @@ Item {
         panel.objectName: list.containerName
 
         CellGrid {
+            // Whole scene heights, so that a drag does not wake every row on every frame.
+            readonly property int scrolledScreens: Math.round(page.contentY / SceneSize.height)
+
             objectName: list.gridName
             width: page.width
             cellHeight: Theme.touchSize

@@ -10,6 +10,8 @@ TouchButton {
     tone: TouchButton.Surface
     topInset: Theme.smallGap / 2
     bottomInset: topInset
+    // Qt draws even what a list clips away, at two calls a row; it skips only what is transparent.
+    opacity: Math.abs(y / SceneSize.height - (parent?.scrolledScreens ?? 0)) < 2 ? 1 : 0
     Accessible.name: label.text
 
     Botones { id: relay }

@@ -1,6 +1,7 @@
 #include "support/app_rig.h"
 #include "support/file_size_limit.h"
 
+#include <QQuickWindow>
 #include <QSignalSpy>
 
 namespace gm::test {
@@ -58,6 +59,24 @@ TEST_F(Campaigns, AwkwardNamesShowAsTypedOpenAndSurviveARestart)
         for (int screen = 0; screen < 3; ++screen)
             press(Qt::Key_Escape);
     }
+}
+
+TEST_F(Campaigns, ALongListDrawsTheRowsInViewAndNotThoseFarAway)
+{
+    data.write("Campanna.data", QByteArray("Saga\n").repeated(100));
+    start();
+    const QList<QQuickItem *> list = item("gridInicio")->childItems();
+    ASSERT_EQ(list.size(), 100);
+    for (QQuickItem *target : {list[50], list[99], list[0]}) {
+        scrollIntoView(target);
+        for (const QQuickItem *row : list) {
+            const qreal top = row->mapToScene({0, 0}).y();
+            if (top > 0 && top < window().height()) {
+                EXPECT_EQ(row->opacity(), 1) << row->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(list[99]->opacity(), 0);
 }
 
 TEST_F(Campaigns, ARefusedNameChangesNothingAndStaysInItsDialog)
