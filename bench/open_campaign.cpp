@@ -46,8 +46,9 @@ OpenCampaign::OpenCampaign(int players)
 {
     if (!writeCampaign(m_data.path(), players))
         qFatal("The campaign could not be written");
-    m_application = std::make_unique<Application>(
-        Services{m_data.path(), m_random}, initialWindowSize(*QGuiApplication::primaryScreen()));
+    m_application =
+        std::make_unique<Application>(Services{m_data.path(), m_random, m_messagingClient},
+                                      initialWindowSize(*QGuiApplication::primaryScreen()));
     settle();
     gameManager().abrirCampanna(campaign);
     settle();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/application.h"
+#include "platform/mqtt_client.h"
 
 #include <QTemporaryDir>
 
@@ -34,6 +35,7 @@ private:
 
     QTemporaryDir m_data;
     HighestRandom m_random;
+    MqttClient m_messagingClient{MessagingConfiguration::ofBuild()};
     std::unique_ptr<Application> m_application;
 };
 

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "first_frame.h"
 #include "platform/data_root.h"
+#include "platform/mqtt_client.h"
 
 #include <QGuiApplication>
 
@@ -11,8 +12,9 @@ int main(int argc, char *argv[])
     gm::nameApplication();
     const QGuiApplication gui(argc, argv);
 
+    gm::MqttClient messagingClient(gm::MessagingConfiguration::ofBuild());
     gm::SystemRandom random;
-    const gm::Application application({gm::dataRoot(), random},
+    const gm::Application application({gm::dataRoot(), random, messagingClient},
                                       gm::initialWindowSize(*QGuiApplication::primaryScreen()));
     gm::bench::reportFirstFrame(*application.window());
     return QGuiApplication::exec();

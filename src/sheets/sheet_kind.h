@@ -21,7 +21,7 @@ struct SheetState
 /// One page of a sheet. In the file come its inputs in order, then its `storedTexts`.
 struct SheetPage
 {
-    const char *name;
+    const char *name = nullptr;
     QList<int> storedTexts = {};
     /// The dialog in which the stored texts are edited.
     const char *editDialog = nullptr;
@@ -30,10 +30,10 @@ struct SheetPage
 /// Everything that differs between the three sheets.
 struct SheetKind
 {
-    const char *frame;
+    const char *frame = nullptr;
     QList<SheetPage> pages;
-    bool SheetState::*unlocked;
-    bool savesOnLeaving;
+    bool SheetState::*unlocked = nullptr;
+    bool savesOnLeaving = false;
 };
 
 const SheetKind &characterKind();
