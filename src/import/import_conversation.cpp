@@ -23,7 +23,7 @@ constexpr QLatin1String chunkMessage("AAA");
 constexpr QLatin1String endMessage("FIN");
 
 /// Anyone who knows the code can send, so what is held for them has a limit.
-constexpr qsizetype mostChunkBytes = 16 * 1024 * 1024;
+constexpr qsizetype mostChunkBytes = qsizetype(16) * 1024 * 1024;
 
 } // namespace
 

@@ -50,7 +50,7 @@ private:
     {
         QByteArray topic;
         /// What the broker's acknowledgement will mean.
-        SubscribeEvent::Status status;
+        SubscribeEvent::Status status = SubscribeEvent::Status::connected;
     };
 
     MqttWorker(MessagingConfiguration configuration, Listener listener);

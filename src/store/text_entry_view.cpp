@@ -8,9 +8,9 @@ namespace gm {
 
 struct TextEntryKind
 {
-    EntryKind kind;
-    const char *view;
-    const char *dialog;
+    EntryKind kind = {};
+    const char *view = nullptr;
+    const char *dialog = nullptr;
     /// The stored texts, in the order of the file's lines.
     QList<int> valueTexts;
 };

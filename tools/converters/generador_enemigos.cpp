@@ -19,7 +19,7 @@ int generadorEnemigos(const QString &input, const QString &output)
     const auto parsed = parseMonsterRecords(*lines);
     if (const auto *fault = std::get_if<RecordFault>(&parsed))
         return failAtLine(input, fault->line, fault->problem);
-    const auto &lista = std::get<QList<ConverterRow>>(parsed);
+    const auto &lista = *std::get_if<QList<ConverterRow>>(&parsed);
 
     logLine("Escribimos Archivo");
     if (!writeLines(output, rowsToLines(groupByChallengeRating(lista))))
