@@ -10,6 +10,7 @@ namespace gm {
 
 /// The controller: it owns the features, and has one handler for everything the scene can ask for.
 /// An `x` is a section number or a position on the handler's own page; a `nom` is a row's label.
+/// A few, such as `guardarEvent`, have no button: they name a step that their feature takes itself.
 class GameManager : public QObject
 {
     Q_OBJECT

@@ -10,7 +10,8 @@ int main(int argc, char *argv[])
     const QGuiApplication gui(argc, argv);
     QGuiApplication::setDesktopFileName("gm-companion");
 
-    gm::MqttClient messagingClient(gm::MessagingConfiguration::ofBuild());
+    const auto messagingConfiguration = gm::MessagingConfiguration::ofBuild();
+    gm::MqttClient messagingClient(messagingConfiguration);
     gm::SystemRandom random;
     const gm::Application application({gm::dataRoot(), random, messagingClient},
                                       gm::initialWindowSize(*QGuiApplication::primaryScreen()));

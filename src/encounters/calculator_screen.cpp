@@ -92,8 +92,8 @@ void CalculatorScreen::calculate()
 CreatureFilter CalculatorScreen::filter() const
 {
     CreatureFilter filter;
-    for (int toggle = 0; toggle < std::ssize(filter.sources); ++toggle)
-        filter.sources[toggle] = m_screen.isToggleOn(toggle);
+    for (int sourceToggle = 0; sourceToggle < std::ssize(filter.sources); ++sourceToggle)
+        filter.sources[sourceToggle] = m_screen.isToggleOn(sourceToggle);
     for (int i = 0; i < std::ssize(filter.values); ++i) {
         if (m_screen.selectedIndex(firstFilterDropdown + i) != nothingChosen)
             filter.values[i] = m_screen.selectedText(firstFilterDropdown + i);

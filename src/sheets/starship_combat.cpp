@@ -7,23 +7,32 @@
 namespace gm {
 namespace {
 
-/// A text that shows `base` plus the sum of some consecutive inputs.
+struct Inputs
+{
+    int first;
+    int count;
+};
+
+constexpr Inputs starshipDefenceBonuses1{0, 4};
+constexpr Inputs starshipDefenceBonuses2{4, 4};
+constexpr Inputs gunneryBonuses{8, 5};
+constexpr int bonusInputCount = gunneryBonuses.first + gunneryBonuses.count;
+
+/// A text that shows `base` plus the sum of some bonuses.
 struct Total
 {
     int text;
-    int firstInput;
-    int inputCount;
+    Inputs bonuses;
     qint64 base;
 };
 
-constexpr Total starshipDefenceTotal1{.text = 14, .firstInput = 0, .inputCount = 4, .base = 10};
-constexpr Total starshipDefenceTotal2{.text = 30, .firstInput = 4, .inputCount = 4, .base = 10};
-constexpr Total gunneryTotal{.text = 58, .firstInput = 8, .inputCount = 5, .base = 0};
+constexpr Total starshipDefenceTotal1{.text = 14, .bonuses = starshipDefenceBonuses1, .base = 10};
+constexpr Total starshipDefenceTotal2{.text = 30, .bonuses = starshipDefenceBonuses2, .base = 10};
+constexpr Total gunneryTotal{.text = 58, .bonuses = gunneryBonuses, .base = 0};
 constexpr Total totals[] = {starshipDefenceTotal1, starshipDefenceTotal2, gunneryTotal};
-constexpr int bonusInputCount = gunneryTotal.firstInput + gunneryTotal.inputCount;
 
 /// A weapon's inputs, counted from its number of dice.
-enum WeaponInput { weaponName = -1, weaponDice, weaponFaces, weaponMultiplier, weaponNumberCount };
+enum WeaponRow { weaponName = -1, weaponDice, weaponFaces, weaponMultiplier, weaponNumberCount };
 
 } // namespace
 
@@ -40,10 +49,10 @@ void StarshipCombat::updateTotals()
     if (!bonuses)
         return;
     for (const Total &total : totals) {
-        const auto first = bonuses->begin() + total.firstInput;
+        const auto first = bonuses->begin() + total.bonuses.first;
         m_page.setText(
             total.text,
-            QString::number(std::accumulate(first, first + total.inputCount, total.base)));
+            QString::number(std::accumulate(first, first + total.bonuses.count, total.base)));
     }
 }
 

@@ -17,7 +17,7 @@ constexpr int attacksPage = 1;
 constexpr int scoreWhenEmpty = 10;
 
 /// An attack's inputs, counted from its bonus.
-enum AttackInput {
+enum AttackRow {
     attackName = -2,
     attackBonus = 0,
     damageDice,

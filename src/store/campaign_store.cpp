@@ -20,7 +20,7 @@ QString pathIn(const QString &folder, const QString &name)
     return folder.isEmpty() ? QString() : folder + '/' + name;
 }
 
-QString listFile(const QString &campaignFolder, EntryKind kind)
+QString entryListFile(const QString &campaignFolder, EntryKind kind)
 {
     return pathIn(campaignFolder, kindInfo(kind)->folder + suffix);
 }
@@ -89,7 +89,7 @@ Creation CampaignStore::createCampaign(const QString &name)
         return files.makeFolder(pathIn(folder, info.folder));
     };
     const auto makeList = [&](const KindInfo &info) {
-        const QString path = listFile(folder, info.kind);
+        const QString path = entryListFile(folder, info.kind);
         return !isMissing(path) || files.writeLines(path, {});
     };
     if (!m_campaignsLoaded || !files.makeFolder(folder)
@@ -104,7 +104,7 @@ bool CampaignStore::openCampaign(const QString &name)
     EntryLists lists;
     for (const KindInfo &info : allKinds()) {
         const std::optional<QStringList> names =
-            readList(listFile(campaignFolder(name), info.kind));
+            readList(entryListFile(campaignFolder(name), info.kind));
         if (!names)
             return false;
         lists.*info.list = *names;
@@ -135,13 +135,13 @@ Creation CampaignStore::createEntry(EntryKind kind, const QString &name, const Q
         || (kind == EncounterKind && !writeCreatures(files, name, creatures))
         || !files.writeLines(entryFile(kind, name), lines))
         return Creation::Failed;
-    return listName(files, listFile(campaignFolder(m_nombreCampanna), kind),
+    return listName(files, entryListFile(campaignFolder(m_nombreCampanna), kind),
                     m_lists.*kindInfo(kind)->list, name);
 }
 
 Deletion CampaignStore::deleteEntry(EntryKind kind, const QString &name)
 {
-    return unlistName(listFile(campaignFolder(m_nombreCampanna), kind),
+    return unlistName(entryListFile(campaignFolder(m_nombreCampanna), kind),
                       m_lists.*kindInfo(kind)->list, name, entryFile(kind, name),
                       kind == EncounterKind ? encounterFolder(name) : QString());
 }

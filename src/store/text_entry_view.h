@@ -35,7 +35,7 @@ private:
     const TextEntryKind &m_kind;
     Panel m_view;
     InputDialog m_dialog;
-    /// The text under edit: `numEvento`, `numLocation`, `numHelp`, `numRule` or `numNotes`.
+    /// The position of the text under edit.
     int m_numEdit = 0;
 };
 

@@ -4,8 +4,8 @@
 
 namespace gm {
 
-/// A text of several lines as one line of a file. There is no escape: a "~" that the text holds
-/// comes back as a line feed.
+/// The `tildeLineEncoding`: a text of several lines as one line of a file. There is no escape, so a
+/// "~" that the text holds comes back as a line feed.
 inline QString encodeTildeLine(QString text)
 {
     return text.replace('\n', '~').replace('\r', '~');
