@@ -6,15 +6,24 @@
 #include <filesystem>
 
 namespace gm {
+namespace {
 
-bool isMissing(const QString &path)
+using FileType = std::filesystem::file_type;
+
+/// `none` when the path cannot be looked at, which QFileInfo does not tell from "not there".
+FileType typeOf(const QString &path)
 {
-    // QFileInfo::exists() cannot tell "not there" from "could not look".
     std::error_code error;
     const auto status =
         std::filesystem::symlink_status(QFileInfo(path).filesystemFilePath(), error);
-    return status.type() == std::filesystem::file_type::not_found
-        || error == std::errc::filename_too_long;
+    return error == std::errc::filename_too_long ? FileType::not_found : status.type();
+}
+
+} // namespace
+
+bool isMissing(const QString &path)
+{
+    return typeOf(path) == FileType::not_found;
 }
 
 bool removeFile(const QString &path)
@@ -24,12 +33,13 @@ bool removeFile(const QString &path)
 
 bool removeFolder(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.isSymLink())
+    const FileType type = typeOf(path);
+    if (type == FileType::symlink)
         return removeFile(path);
-    if (info.isDir())
-        return QDir(path).removeRecursively();
-    return info.exists() || isMissing(path);
+    // removeRecursively() takes a folder that it could not look at for one that is gone.
+    if (type == FileType::directory)
+        return QDir(path).removeRecursively() && isMissing(path);
+    return type != FileType::none;
 }
 
 } // namespace gm
