@@ -4,6 +4,11 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <unistd.h>
+#endif
+
 namespace gm {
 namespace {
 
@@ -16,6 +21,16 @@ QString decode(const QByteArray &bytes)
     const auto encoding = QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8);
     // Stateless, so that a sequence cut off by the end of the file shows as U+FFFD.
     return QStringDecoder(encoding, QStringConverter::Flag::Stateless)(bytes);
+}
+
+/// False when the disk did not take what was written. A file system that cannot sync is trusted.
+bool reachesTheDisk(QSaveFile &file)
+{
+#ifdef Q_OS_UNIX
+    return file.flush() && (fsync(file.handle()) == 0 || errno == EINVAL || errno == ENOTSUP);
+#else
+    return file.flush();
+#endif
 }
 
 } // namespace
@@ -36,9 +51,9 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     if (QFile::encodeName(QFileInfo(path).fileName()).size() > longestFileName)
         return false;
     QSaveFile file(path);
-    // commit() overlooks a failure of its own flush, and would put a cut file in place.
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
-        && file.commit();
+    // commit() overlooks a failure of its own flush and sync, and would put a cut file in place.
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+        && reachesTheDisk(file) && file.commit();
 }
 
 std::optional<QStringList> readLines(const QString &path)
