@@ -90,7 +90,7 @@ Creation CampaignStore::createCampaign(const QString &name)
     };
     const auto makeList = [&](const KindInfo &info) {
         const QString path = entryListFile(folder, info.kind);
-        return !isMissing(path) || files.writeLines(path, {});
+        return isMissing(path) ? files.writeLines(path, {}) : QFileInfo::exists(path);
     };
     if (!m_campaignsLoaded || !files.makeFolder(folder)
         || !std::ranges::all_of(allKinds(), makeFolder)
