@@ -216,7 +216,8 @@ private:
                       data.lines(section + '/' + panel(top()).text(0) + ".data"));
         else
             return;
-        const DataFolder::Snapshot disk = data.snapshot();
+        DataFolder::Snapshot disk = data.snapshot();
+        disk.erase("Temp/"); // The import's own folder.
         EXPECT_EQ(differences(disk, listedFiles(disk)), QStringList()) << "missing or unlisted";
     }
 
