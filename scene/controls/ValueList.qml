@@ -16,7 +16,8 @@ Item {
     required property int firstPosition
     readonly property int textHeight: 60
     readonly property int heightWithoutValues: captions.length * 2 * textHeight
-    readonly property alias values: valueColumn.children
+    // The Repeater is among the children, and not always the last when a binding reads them.
+    readonly property list<Item> values: Array.from(valueColumn.children).filter(item => item instanceof LongText)
     property string editedCaption
 
     signal edit(int position)

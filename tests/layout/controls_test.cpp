@@ -33,6 +33,17 @@ protected:
     qreal scrolled() const { return scrollingArea(*this)->property("contentY").toReal(); }
 };
 
+TEST_F(Controls, ALongLastTextOfAnEntryScrollsToItsEnd)
+{
+    startInCampaign();
+    tap("Events");
+    name("New event", "Ambush");
+    edit("Edit What happens", QString("line\n").repeated(100));
+    const QQuickItem *card = control("Edit What happens");
+    const QQuickItem *page = item("canvasEvent")->property("panel").value<QQuickItem *>();
+    EXPECT_LE(card->mapToItem(page, {0, card->height()}).y(), page->height());
+}
+
 TEST_F(Controls, ADragThatStartsOnAFieldOrAButtonScrollsThePage)
 {
     openCharacter();
