@@ -31,8 +31,11 @@ const QKeyCombination keys[] = {
 // clang-format on
 
 const QSize windowSizes[] = {{270, 480}, {240, 520}, {300, 400}};
-/// Tapped less often than the rest, so that the walk gets deep into a campaign.
-const QStringList waysOut = {"Back", "Cancel", "Delete campaign", "Quit", "Hold to delete"};
+/// How often a choice is made, against 1 for the rest, so that the walk gets to the deep screens.
+const QHash<QString, double> frequencies = {
+    {"Back", 0.4},           {"Cancel", 0.3}, {"Close", 0.3},    {"Delete campaign", 0.3},
+    {"Hold to delete", 0.4}, {"Quit", 0.3},   {"Difficulty", 3}, {"Calculate", 3},
+};
 
 int setting(const char *variable, int fallback)
 {
@@ -47,6 +50,21 @@ bool isField(const QObject *item)
 bool isRow(const QQuickItem *control)
 {
     return control->property("relay").isValid();
+}
+
+/// Controls of which a screen has many count as one choice, or they would crowd out its buttons.
+QString choiceOf(QQuickItem *control)
+{
+    const QString name = AppRig::accessibleName(control);
+    if (isField(control))
+        return "field";
+    if (isRow(control))
+        return "row";
+    if (frequencies.contains(name))
+        return name;
+    if (control->inherits("QQuickComboBox") || control->property("checkable").toBool())
+        return "filter";
+    return control->parentItem()->parentItem()->inherits("QQuickListView") ? "option" : name;
 }
 
 /// GM_WALK_STEPS and GM_WALK_SEED in the environment give a longer walk, or another one.
@@ -100,7 +118,7 @@ protected:
         EXPECT_EQ(shown(), QStringList{"canvasInicio"}) << "a dead end";
     }
 
-    const int seed = setting("GM_WALK_SEED", 1);
+    const int seed = setting("GM_WALK_SEED", 4);
     QSet<QString> goals;
     QStringList lastSteps;
 
@@ -127,17 +145,13 @@ private:
         return info ? info->folder : "";
     }
 
-    /// Mostly the least used, with all of a screen's fields as one choice, and all of its rows.
     QQuickItem *leastUsedControl()
     {
         const bool servesAllKinds = top() == "canvasIndice" || top() == "canvasCrearGenerico";
         const QString place = top() + (servesAllKinds ? sectionFolder() : "") + ": ";
         QMap<QString, QList<QQuickItem *>> choices;
         for (QQuickItem *control : controls())
-            choices[isField(control)     ? "field"
-                        : isRow(control) ? "row"
-                                         : accessibleName(control)]
-                << control;
+            choices[choiceOf(control)] << control;
 
         QString chosen;
         double fewest = qInf();
@@ -146,9 +160,10 @@ private:
             if (uses < fewest)
                 std::tie(chosen, fewest) = std::pair(choice, uses);
         }
-        m_uses[place + chosen] += waysOut.contains(chosen) ? 3 : 1;
-        note(place + chosen);
-        return pick(choices[chosen]);
+        m_uses[place + chosen] += 1 / frequencies.value(chosen, 1);
+        QQuickItem *control = pick(choices[chosen]);
+        note(place + accessibleName(control));
+        return control;
     }
 
     void use(QQuickItem *control)
