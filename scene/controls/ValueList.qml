@@ -17,7 +17,8 @@ Item {
     readonly property int textHeight: 60
     readonly property int heightWithoutValues: captions.length * 2 * textHeight
     // The Repeater is among the children, and not always the last when a binding reads them.
-    readonly property list<Item> values: Array.from(valueColumn.children).filter(item => item instanceof LongText)
+    readonly property list<Item> values:
+        Array.from(valueColumn.children).filter(item => item instanceof LongText)
     property string editedCaption
 
     signal edit(int position)

@@ -6,7 +6,7 @@ import GmCompanion
 Item {
     id: card
 
-    readonly property real detailsY: height * 0.52
+    readonly property real detailsY: height - 2 * tag.height - Theme.margin
 
     width: Theme.pageWidth
     height: Theme.resultCardHeight
