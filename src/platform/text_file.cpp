@@ -23,6 +23,13 @@ QString decode(const QByteArray &bytes)
     return QStringDecoder(encoding, QStringConverter::Flag::Stateless)(bytes);
 }
 
+/// The new file takes the old one's permissions, and gets none at all when those could not be read.
+bool staysReadable(QSaveFile &file)
+{
+    return file.permissions().testFlag(QFile::ReadOwner)
+        || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
 /// False when the disk did not take what was written. A file system that cannot sync is trusted.
 bool reachesTheDisk(QSaveFile &file)
 {
@@ -52,8 +59,8 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
         return false;
     QSaveFile file(path);
     // commit() overlooks a failure of its own flush and sync, and would put a cut file in place.
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
-        && reachesTheDisk(file) && file.commit();
+    return file.open(QIODevice::WriteOnly) && staysReadable(file)
+        && file.write(bytes) == bytes.size() && reachesTheDisk(file) && file.commit();
 }
 
 std::optional<QStringList> readLines(const QString &path)
