@@ -49,6 +49,7 @@ TEST_F(Controls, ADragThatStartsOnAFieldOrAButtonScrollsThePage)
     openCharacter();
     tap("Unlock");
     QPointingDevice *screen = QTest::createTouchDevice();
+    screen->setParent(QCoreApplication::instance());
     for (const QString name : {"DEX", "Roll DEX"}) {
         panel("canvasFicha1").call("scrollToTop");
         QPoint finger = centreOf(name);

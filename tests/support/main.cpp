@@ -17,6 +17,12 @@ void failOnWarning(QtMsgType type, const QMessageLogContext &context, const QStr
 
 } // namespace
 
+/// Qt 6.4's text fields lose their copy of a press when a drag takes it over.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libQt6QuickTemplates2.so\n";
+}
+
 int main(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
