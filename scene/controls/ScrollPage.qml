@@ -30,6 +30,7 @@ Flickable {
         const top = item.mapToItem(panel, 0, 0).y
         const showingEnd = top + item.height + Theme.gap - height
         const showingCaption = Math.max(top - Theme.captionHeight, -topMargin)
+        cancelFlick()
         contentY = Math.min(Math.max(contentY, showingEnd), showingCaption)
         returnToBounds()
     }

@@ -22,7 +22,7 @@ DiceScreen::DiceScreen(const Scene &scene, RandomSource &random, RollHistory &hi
 
 void DiceScreen::roll()
 {
-    const std::optional<QList<int>> numbers = m_screen.numbers(0, diceInputCount);
+    const std::optional<QList<int>> numbers = m_screen.numbersOrReveal(0, diceInputCount);
     if (!numbers)
         return;
 

@@ -1,13 +1,12 @@
 #include "encounters/calculator_screen.h"
 
 #include "encounters/group_generator.h"
-#include "platform/numbers.h"
 #include "ui/rectangle.h"
 
 namespace gm {
 namespace {
 
-enum Input { playersField, partyLevelField, maxEnemiesField };
+enum Input { playersField, partyLevelField, maxEnemiesField, numberCount };
 
 constexpr int difficultyDropdown = 0;
 /// The `filterColumns` follow the difficulty, in their order.
@@ -71,19 +70,20 @@ void CalculatorScreen::calculate()
         m_showMessage("Select a difficulty");
         return;
     }
-    const std::optional<int> players = parseNumberField(m_screen.input(playersField));
-    const std::optional<int> level = parseNumberField(m_screen.input(partyLevelField));
-    const std::optional<int> maximum = parseNumberField(m_screen.input(maxEnemiesField), 1);
-    if (!players || !level || !maximum)
+    const std::optional<QList<int>> numbers = m_screen.numbersOrReveal(playersField, numberCount);
+    if (!numbers)
         return;
-    if (*maximum < 1) {
+    const bool hasMaximum = !m_screen.input(maxEnemiesField).isEmpty();
+    const int maximum = hasMaximum ? numbers->at(maxEnemiesField) : 1;
+    if (maximum < 1) {
         m_showMessage("Insert a valid number of enemies");
         return;
     }
 
-    const Challenge challenge = challengeFor(*players, *level, difficulty);
+    const Challenge challenge =
+        challengeFor(numbers->at(playersField), numbers->at(partyLevelField), difficulty);
     const Buckets buckets = filter().filteredBuckets(m_listaEnemies);
-    if (const auto group = drawGroup(buckets, challenge.budget, *maximum, m_random))
+    if (const auto group = drawGroup(buckets, challenge.budget, maximum, m_random))
         m_results.show(challenge, *group);
     else
         m_showMessage("No creatures match these filters");

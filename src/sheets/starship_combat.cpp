@@ -16,7 +16,6 @@ struct Inputs
 constexpr Inputs starshipDefenceBonuses1{0, 4};
 constexpr Inputs starshipDefenceBonuses2{4, 4};
 constexpr Inputs gunneryBonuses{8, 5};
-constexpr int bonusInputCount = gunneryBonuses.first + gunneryBonuses.count;
 
 /// A text that shows `base` plus the sum of some bonuses.
 struct Total
@@ -24,6 +23,11 @@ struct Total
     int text;
     Inputs bonuses;
     qint64 base;
+
+    qint64 of(const QList<int> &values) const
+    {
+        return std::accumulate(values.begin(), values.end(), base);
+    }
 };
 
 constexpr Total starshipDefenceTotal1{.text = 14, .bonuses = starshipDefenceBonuses1, .base = 10};
@@ -45,14 +49,9 @@ StarshipCombat::StarshipCombat(const Scene &scene, RandomSource &random, RollHis
 
 void StarshipCombat::updateTotals()
 {
-    const std::optional<QList<int>> bonuses = m_page.numbers(0, bonusInputCount);
-    if (!bonuses)
-        return;
     for (const Total &total : totals) {
-        const auto first = bonuses->begin() + total.bonuses.first;
-        m_page.setText(
-            total.text,
-            QString::number(std::accumulate(first, first + total.bonuses.count, total.base)));
+        if (const auto bonuses = m_page.numbers(total.bonuses.first, total.bonuses.count))
+            m_page.setText(total.text, QString::number(total.of(*bonuses)));
     }
 }
 
@@ -65,18 +64,17 @@ void StarshipCombat::renewTotals()
 
 void StarshipCombat::rollGunnery()
 {
+    const auto bonuses = m_page.numbersOrReveal(gunneryBonuses.first, gunneryBonuses.count);
+    if (!bonuses)
+        return;
     // Five bonuses can add up to more than 32 bits; the roll then refuses, and says so.
-    bool isNumber = false;
-    const qint64 bonus = m_page.text(gunneryTotal.text).toLongLong(&isNumber);
-    if (isNumber) {
-        m_history.announce(checkText("Gunnery Check: ", bonus, rollD20(m_random)),
-                           RollHistory::LineFeed);
-    }
+    m_history.announce(checkText("Gunnery Check: ", gunneryTotal.of(*bonuses), rollD20(m_random)),
+                       RollHistory::LineFeed);
 }
 
 void StarshipCombat::rollWeapon(int diceField)
 {
-    const std::optional<QList<int>> numbers = m_page.numbers(diceField, weaponNumberCount);
+    const std::optional<QList<int>> numbers = m_page.numbersOrReveal(diceField, weaponNumberCount);
     if (!numbers || !m_page.hasInput(diceField + weaponName))
         return;
     const bool hasMultiplier = !m_page.input(diceField + weaponMultiplier).isEmpty();

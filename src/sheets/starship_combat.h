@@ -10,7 +10,7 @@ class StarshipCombat
 public:
     StarshipCombat(const Scene &scene, RandomSource &random, RollHistory &history);
 
-    /// Changes no total while any bonus is no integer.
+    /// A total stays as it is while one of its own bonuses is no integer.
     void updateTotals();
     /// Works out the totals afresh for a sheet just loaded.
     void renewTotals();

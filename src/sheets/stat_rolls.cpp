@@ -80,6 +80,12 @@ void StatRolls::rollCheck(int modifierLabel)
 {
     if (!m_stats.hasText(modifierLabel))
         return;
+    // A label outlasts a score that is no longer an integer, and is then not the sheet's bonus.
+    for (int scoreField = strengthField; scoreField <= charismaField; ++scoreField) {
+        if (abilityModifierLabel(scoreField) == modifierLabel
+            && !m_stats.numbersOrReveal(scoreField, 1))
+            return;
+    }
     if (const std::optional<int> modifier = parseInteger(m_stats.text(modifierLabel)))
         announceCheck(checkLabel(modifierLabel), *modifier, rollD20(m_random));
 }
@@ -87,13 +93,14 @@ void StatRolls::rollCheck(int modifierLabel)
 void StatRolls::rollSave(int saveField)
 {
     const int d20 = rollD20(m_random);
-    if (const std::optional<QList<int>> bonus = m_stats.numbers(saveField, 1))
+    if (const std::optional<QList<int>> bonus = m_stats.numbersOrReveal(saveField, 1))
         announceCheck(saveLabel(saveField), bonus->first(), d20);
 }
 
 void StatRolls::rollAttack(int bonusField)
 {
-    const std::optional<QList<int>> numbers = m_attacks.numbers(bonusField, attackNumberCount);
+    const std::optional<QList<int>> numbers =
+        m_attacks.numbersOrReveal(bonusField, attackNumberCount);
     if (!numbers || !m_attacks.hasInput(bonusField + attackName))
         return;
     const Attack attack{

@@ -26,6 +26,15 @@ void write(QObject *element, const char *property, const QVariant &value)
         qWarning("No element at that position to write \"%s\" to", property);
 }
 
+void reveal(QQuickItem *element)
+{
+    QQuickItem *page = element->parentItem();
+    while (page && !page->inherits("QQuickFlickable"))
+        page = page->parentItem();
+    if (page)
+        QMetaObject::invokeMethod(page, "reveal", Q_ARG(QQuickItem *, element));
+}
+
 } // namespace
 
 Panel::Panel(QQuickItem *item)
@@ -38,7 +47,7 @@ void Panel::collect(QQuickItem *item)
 {
     if (item->inherits("QQuickText")) {
         if (!item->property("isIcon").toBool())
-            m_texts.append({item});
+            m_texts.append({item, item->property("wholeText").isValid() ? "wholeText" : "text"});
         return;
     }
     if (item->inherits("QQuickTextField") || item->inherits("QQuickTextArea")) {
@@ -135,6 +144,17 @@ std::optional<QList<int>> Panel::numbers(int first, int count) const
         values << *value;
     }
     return values;
+}
+
+std::optional<QList<int>> Panel::numbersOrReveal(int first, int count) const
+{
+    for (int position = first; hasInput(position) && position - first < count; ++position) {
+        if (!parseNumberField(input(position))) {
+            reveal(m_inputs[position]);
+            break;
+        }
+    }
+    return numbers(first, count);
 }
 
 void Panel::setInput(int position, const QString &text) const

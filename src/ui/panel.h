@@ -14,6 +14,8 @@ namespace gm {
 /// A screen, page, dialog or row, with its elements by position in depth-first child order, shown
 /// or hidden. A label is one text; an input is one input and two texts (hint, content); an icon
 /// is nothing. The elements are those that the item held when the Panel was made.
+///
+/// A label that shows its text in another form declares `wholeText`, which is then read and set.
 class Panel
 {
 public:
@@ -45,6 +47,9 @@ public:
     /// `count` inputs from `first` on, each read by `parseNumberField`. Nothing when one of them
     /// holds no integer or is not there.
     std::optional<QList<int>> numbers(int first, int count) const;
+    /// As `numbers`, for a tap that would otherwise do nothing for no reason in sight: the first
+    /// input that holds no integer is scrolled into view.
+    std::optional<QList<int>> numbersOrReveal(int first, int count) const;
     QQuickItem *inputItem(int position) const { return m_inputs.value(position); }
     void setInput(int position, const QString &text) const;
     void clearInputs() const;

@@ -129,7 +129,7 @@ TEST_F(Starship, NoTotalIsLeftOverFromTheShipBefore)
 
     tap("Odd");
     goToLastPage();
-    EXPECT_EQ(totals(), QStringList(3, "?"));
+    EXPECT_EQ(totals(), QStringList({"10", "10", "?"}));
     EXPECT_EQ(roll("Roll gunnery", {}), "<no message>");
     leave();
 
@@ -137,13 +137,19 @@ TEST_F(Starship, NoTotalIsLeftOverFromTheShipBefore)
     EXPECT_EQ(totals(), QStringList({"10", "10", "0"}));
 }
 
-TEST_F(Starship, NoIntegerChangesNoTotalAndRollsNothingAndAnImpossibleRollIsRefused)
+TEST_F(Starship, NoIntegerStopsOnlyItsOwnTotalAndRollAndAnImpossibleRollIsRefused)
 {
     startOnANewUnlockedCombatPage();
     fill("Pilot", "-2");
     press(Qt::Key_X);
     fill("Attack", "7");
-    EXPECT_EQ(totals(), QStringList({"8", "10", "0"}));
+    EXPECT_EQ(totals(), QStringList({"8", "10", "7"}));
+    EXPECT_EQ(roll("Roll gunnery", {2}), "Gunnery Check: 9 = 7 + 2");
+    for (const QString caption : {"Dexterity", "Range"}) {
+        fill(caption, "-");
+        EXPECT_EQ(roll("Roll gunnery", {}), "<no message>") << caption.toStdString();
+        fill(caption, "");
+    }
     fill("Pilot", "");
     EXPECT_EQ(totals(), QStringList({"10", "10", "7"}));
     fill("Captain", "2147483647");
@@ -159,7 +165,7 @@ TEST_F(Starship, NoIntegerChangesNoTotalAndRollsNothingAndAnImpossibleRollIsRefu
     EXPECT_EQ(roll("Roll weapon 1", {}), "Insert valid dice");
 
     tap("History");
-    EXPECT_EQ(panel("canvasDiceHistorial").text(0), "");
+    EXPECT_EQ(panel("canvasDiceHistorial").text(0), "Gunnery Check: 9 = 7 + 2\n");
 }
 
 } // namespace

@@ -149,6 +149,9 @@ TEST_P(StatSheet, ModifiersFollowTheirScoresTypedLoadedOrReset)
 TEST_P(StatSheet, ARollIsSilentOnAFieldWithNoIntegerAndRefusedWhenItCannotBeMade)
 {
     startOnANewUnlockedSheet();
+    fill("DEX", "1");
+    press(Qt::Key_X);
+    EXPECT_EQ(roll("Roll DEX", {}), "<no message>");
     fill("Fort", "1.5");
     EXPECT_EQ(roll("Roll Fort", {}), "<no message>");
     // A saving throw draws its die before it reads its bonus; an attack reads first.
