@@ -37,5 +37,7 @@ TextEntryScreen {
         t3: screen.valueList.values[3] ?? null
         t4: hint
         rt: screen.panel
+        // What it adds with each change must not pile up from one rule to the next.
+        onVisibleChanged: restart()
     }
 }

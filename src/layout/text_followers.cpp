@@ -9,8 +9,8 @@ void modificarContent::step()
         return;
 
     if (m_ta.isEmpty()) {
-        const auto tIni = float(m_rt->height());
-        m_y = tIni;
+        m_tIni = float(m_rt->height());
+        m_y = m_tIni;
         for (const QQuickItem *text : followed) {
             m_ta << float(text->height());
             m_y += m_ta.last();
@@ -22,6 +22,13 @@ void modificarContent::step()
             m_y += height - std::exchange(m_ta[i], height) + extraPerChange();
     }
     m_rt->setHeight(m_y);
+}
+
+void modificarContent::restart()
+{
+    if (m_rt && !m_ta.isEmpty())
+        m_rt->setHeight(m_tIni);
+    m_ta.clear();
 }
 
 } // namespace gm

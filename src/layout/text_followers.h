@@ -18,6 +18,8 @@ public:
     using FrameBehaviour::FrameBehaviour;
 
     void step() override;
+    /// Gives the panel back its first height, so that the next step is like the first.
+    Q_INVOKABLE void restart();
 
 protected:
     virtual QList<QQuickItem *> texts() const { return {m_t0, m_t1, m_t2, m_t3}; }
@@ -26,6 +28,8 @@ protected:
 
 private:
     QQuickItem *m_t0 = nullptr, *m_t1 = nullptr, *m_t2 = nullptr, *m_t3 = nullptr, *m_rt = nullptr;
+    /// The panel's height before the first step.
+    float m_tIni = 0;
     /// The texts' heights as last seen; empty before the first step.
     QList<float> m_ta;
     /// The panel's running height.
