@@ -24,6 +24,13 @@ constexpr Figure figures[] = {
     {"Index of 4,000 : of 1,000", "openAndCloseIndex/4000", "openAndCloseIndex/1000", 5},
     {"Roll after 5,000 : first roll", "roll/after5000", "roll/first", 2},
     {"The same without the frame", "rollWithoutFrame/after5000", "rollWithoutFrame/first", 2},
+    {"Unbroken million : blanks, long text", "text/unbroken", "text/blanks", 5},
+    {"The same opened in the editor", "editor/unbroken", "editor/blanks", 5},
+    {"The same pasted into the editor", "paste/unbroken", "paste/blanks", 5},
+    {"The same in a locked field", "field/unbroken", "field/blanks", 5},
+    {"The same in a message", "message/unbroken", "message/blanks", 5},
+    {"The same in the history", "history/unbroken", "history/blanks", 5},
+    {"The same in an unfolded title", "title/unbroken", "title/blanks", 5},
 };
 
 } // namespace

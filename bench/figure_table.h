@@ -6,7 +6,7 @@
 
 namespace gm::bench {
 
-/// Prints each figure as the ratio of two medians, which depends little on the machine.
+/// Prints each figure as the ratio of two medians of one run, with the two beside it.
 class FigureTable final : public benchmark::BenchmarkReporter
 {
 public:

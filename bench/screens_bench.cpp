@@ -1,5 +1,11 @@
 #include "open_campaign.h"
 
+#include "sheets/character_layout.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQuickItem>
+
 #include <benchmark/benchmark.h>
 
 namespace gm::bench {
@@ -97,6 +103,64 @@ void rollWithoutFrame(benchmark::State &state, int earlier)
     for ([[maybe_unused]] auto iteration : state)
         app.gameManager().lanzarDados();
 }
+
+enum Place { LongText, Editor, Paste, Field, Message, History, Title };
+
+/// Shows a million characters, made of `word` over and over, in one kind of place.
+void million(benchmark::State &state, Place place, const QString &word)
+{
+    const QString text = word.repeated(1'000'000 / word.size());
+    const OpenCampaign app;
+    GameManager &manager = app.gameManager();
+    manager.abrirIndice(PlayerKind);
+    manager.abrirPlayer(OpenCampaign::playerName(0));
+    const Panel page = app.panel("canvasFicha1");
+    const InputDialog editor(app.panel("canvasFichaEdit").item());
+
+    const auto prepare = [&] {
+        if (place == Paste) {
+            manager.abrirEditarFicha(character::longText1);
+            QGuiApplication::clipboard()->setText(text);
+        }
+    };
+    timeToFrame(state, app, 0, prepare, [&] {
+        switch (place) {
+        case LongText:
+            return page.setText(character::longText1, text);
+        case Editor:
+            return editor.showWith(text);
+        case Paste:
+            return Panel(editor.inputItem(0)).call("paste");
+        case Field:
+            return page.setInput(character::speedField, text);
+        case Message:
+            return manager.mostrarMensaje(text);
+        case History:
+            manager.annadirHistorialDados(text);
+            return manager.abrirDadosHistorial();
+        case Title:
+            const Panel frame = app.panel("canvasFicha");
+            frame.setText(0, text);
+            return Panel(frame.shownTextItems().first()).setState("isUnfolded", true);
+        }
+    });
+}
+
+const bool millionsAreRegistered = [] {
+    for (const auto &[name, place] : {std::pair{"text", LongText},
+                                      {"editor", Editor},
+                                      {"paste", Paste},
+                                      {"field", Field},
+                                      {"message", Message},
+                                      {"history", History},
+                                      {"title", Title}}) {
+        for (const auto &[kind, word] : {std::pair{"/unbroken", "x"}, {"/blanks", "xxxxxxx "}}) {
+            benchmark::RegisterBenchmark((std::string(name) + kind).c_str(), million, place, word)
+                ->Iterations(1);
+        }
+    }
+    return true;
+}();
 
 BENCHMARK_CAPTURE(openSheet, first, 0)->Iterations(1);
 BENCHMARK_CAPTURE(openSheet, later, 2)->Iterations(1);

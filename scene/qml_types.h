@@ -12,6 +12,7 @@
 #include "layout/text_spacers.h"
 #include "ui/cell_grid.h"
 #include "ui/line_validator.h"
+#include "ui/long_runs.h"
 
 namespace gm::qml {
 
@@ -69,6 +70,14 @@ struct LineValidatorType
     Q_GADGET
     QML_FOREIGN(gm::LineValidator)
     QML_NAMED_ELEMENT(LineValidator)
+};
+
+struct LongRunsType
+{
+    Q_GADGET
+    QML_FOREIGN(gm::LongRuns)
+    QML_NAMED_ELEMENT(LongRuns)
+    QML_SINGLETON
 };
 
 struct FrameBehaviourType

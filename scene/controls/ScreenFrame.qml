@@ -7,7 +7,7 @@ Layer {
     id: screen
 
     default property alias body: body.data
-    property alias title: title.text
+    property alias title: title.wholeText
     property alias subtitle: subtitle.text
     property alias subtitleColor: subtitle.color
     property alias actions: actions.data
@@ -50,6 +50,7 @@ Layer {
         Heading {
             id: title
 
+            property string wholeText
             // A name too long for its line unfolds when it is tapped.
             property bool isUnfolded: false
 
@@ -57,6 +58,7 @@ Layer {
             x: screen.canGoBack ? back.x + back.width + Theme.smallGap : Theme.margin
             y: (header.height - height - subtitle.height) / 2
             width: actions.x - x - Theme.smallGap
+            text: LongRuns.breakable(wholeText)
             font.pixelSize: isUnfolded ? Theme.bodySize : Theme.titleSize
             wrapMode: isUnfolded ? Text.Wrap : Text.NoWrap
             elide: isUnfolded ? Text.ElideNone : Text.ElideRight

@@ -1,7 +1,7 @@
 import QtQuick
 import GmCompanion
 
-// Roll results and refusals. The message is its first text.
+// Roll results, refusals, and values too long for their fields. The message is its first text.
 DialogFrame {
     id: dialog
 
@@ -34,6 +34,9 @@ DialogFrame {
         Heading {
             id: message
 
+            property string wholeText
+
+            text: LongRuns.breakable(wholeText)
             y: (page.panel.height - height) / 2
             width: page.width
             leftPadding: Theme.smallGap
@@ -41,7 +44,7 @@ DialogFrame {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             lineHeight: 1.2
-            font.pixelSize: dialog.fittingSize(text, width)
+            font.pixelSize: dialog.fittingSize(wholeText, width)
             onTextChanged: page.scrollToTop()
         }
         ModificarContent3 {

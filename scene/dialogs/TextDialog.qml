@@ -51,6 +51,7 @@ DialogFrame {
                 font.family: Theme.regularFace.name
                 font.pixelSize: Theme.bodySize
                 Accessible.name: dialog.title
+                Component.onCompleted: LongRuns.guard(editor)
             }
         }
     }

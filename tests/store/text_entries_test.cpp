@@ -1,6 +1,8 @@
 #include "support/app_rig.h"
 #include "support/file_size_limit.h"
 
+#include <QTextOption>
+
 namespace gm::test {
 namespace {
 
@@ -78,6 +80,30 @@ TEST_F(TextEntries, AShortOrLongFileOpensAndAMissingOneDoesNot)
 
     tap("Missing");
     EXPECT_EQ(shown(), QStringList{"canvasIndice"});
+}
+
+TEST_F(TextEntries, ALongRunWithNoBlankIsKeptFromWrappingAtWordsAndStoredUnchanged)
+{
+    const QString text = "Some words x" + QString("🚀").repeated(600) + QString(2000, u'\u00A0');
+    data.write("Saga/Notes.data", "Run\n");
+    data.write("Saga/Notes/Run.data", text.toUtf8());
+    startInCampaign();
+    tap("Notes");
+    tap("Run");
+    const QString drawn = panel("canvasNotes").shownTextItems()[3]->property("text").toString();
+    for (const QString &piece : drawn.split(u'\u200B'))
+        EXPECT_TRUE(piece.size() < 1000 && piece.isValidUtf16());
+    EXPECT_EQ(QString(drawn).remove(u'\u200B'), text);
+
+    tap("Edit Text");
+    const auto wrapMode = [this] { return control("Text")->property("wrapMode").toInt(); };
+    EXPECT_EQ(wrapMode(), QTextOption::WrapAnywhere);
+    tap("Done");
+    EXPECT_EQ(data.lines("Saga/Notes/Run.data"), QStringList{text});
+
+    tap("Edit Text");
+    type(QString("word ").repeated(200));
+    EXPECT_EQ(wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 TEST_F(TextEntries, AFailedSaveSaysSoAndKeepsTheViewItsEditsAndTheOldFile)
