@@ -10,6 +10,9 @@ TextField {
     property bool numeric: false
     // Looks like a number, but may hold anything, such as "28 / 35".
     property bool isFigure: numeric
+    // Locked and too narrow for its text, it lets a FoldedValue show the text in its place.
+    readonly property bool isFolded: readOnly && width > 0 && contentWidth > width
+    readonly property color ink: acceptableInput ? Theme.text : Theme.danger
 
     implicitWidth: 0
     implicitHeight: Theme.controlHeight
@@ -17,10 +20,10 @@ TextField {
     leftPadding: !isFigure && !readOnly ? Theme.fieldPadding : 0
     rightPadding: leftPadding
     horizontalAlignment: isFigure ? Text.AlignHCenter : Text.AlignLeft
-    color: acceptableInput ? Theme.text : Theme.danger
+    color: isFolded ? "transparent" : ink
     placeholderTextColor: Theme.muted
-    selectionColor: Theme.accent
-    selectedTextColor: Theme.textOnAccent
+    selectionColor: isFolded ? "transparent" : Theme.accent
+    selectedTextColor: isFolded ? "transparent" : Theme.textOnAccent
     font.family: isFigure ? Theme.strongFace.name : Theme.regularFace.name
     font.weight: isFigure ? Font.DemiBold : Font.Normal
     font.pixelSize: isFigure ? Theme.headingSize : Theme.bodySize
@@ -32,6 +35,16 @@ TextField {
     inputMethodHints: numeric ? Qt.ImhFormattedNumbersOnly
                               : isFigure ? Qt.ImhPreferNumbers : Qt.ImhNone
     validator: LineValidator { numeric: field.numeric }
+    // Qt does not announce the verdict on a text that the validator has had to change.
+    onTextChanged: acceptableInputChanged()
+    onIsFoldedChanged: folded.setSource(isFolded ? "FoldedValue.qml" : "", { field: field })
+
+    // Inside the field, where it counts as no text of the page.
+    Loader {
+        id: folded
+
+        anchors.fill: parent
+    }
 
     background: Rectangle {
         readonly property bool isBoxed: !field.readOnly || !field.acceptableInput

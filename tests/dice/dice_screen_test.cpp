@@ -1,5 +1,8 @@
 #include "support/app_rig.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace gm::test {
 namespace {
 
@@ -76,6 +79,19 @@ TEST_F(Rolling, AFieldWithNoIntegerMarksItselfAndEndsTheRollInSilence)
     }
     EXPECT_TRUE(control("d6")->property("acceptableInput").toBool());
     EXPECT_EQ(history(), "");
+}
+
+TEST_F(Rolling, TheMarkFollowsATextPastedWithALineBreak)
+{
+    tap("d6");
+    const auto colour = [this] { return control("d6")->property("color"); };
+    const QVariant unmarked = colour();
+    for (const auto &[text, isMarked] : {std::pair{"2d6\n", true}, {"2\n", false}}) {
+        QGuiApplication::clipboard()->setText(text);
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(colour() != unmarked, isMarked) << text;
+    }
 }
 
 TEST_F(Rolling, ARollThatCannotBeMadeSaysSoAndIsNotRecorded)

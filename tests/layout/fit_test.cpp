@@ -1,3 +1,4 @@
+#include "layout/sample_campaign.h"
 #include "layout/tour.h"
 
 #include <QFont>
@@ -78,7 +79,8 @@ protected:
             if (scrolls(element))
                 lastEnd = std::max(lastEnd, inner.bottom());
             for (QQuickItem *other : controls()) {
-                if (other != element && scrolls(other) == scrolls(element)) {
+                const bool isNested = other->isAncestorOf(element) || element->isAncestorOf(other);
+                if (other != element && !isNested && scrolls(other) == scrolls(element)) {
                     EXPECT_FALSE(placeOf(other).intersects(inner))
                         << accessibleName(other).toStdString();
                 }
@@ -115,6 +117,38 @@ TEST_P(Fit, NothingIsTooSmallOverlapsSticksOutOrLiesOutOfReach)
         if (m_root->isAncestorOf(controls().first()))
             checkPlaces();
     });
+}
+
+TEST_P(Fit, ALockedValueShowsWholeOrShowsThatItGoesOnAndATapReadsIt)
+{
+    // What can be read of a field: its own text if that fits, or else its label's unless cut short.
+    const auto showsWhole = [](const QQuickItem *field) {
+        for (const QQuickItem *label : field->findChildren<QQuickItem *>()) {
+            if (label->isVisible() && label->property("text") == field->property("text")) {
+                return !label->property("truncated").toBool()
+                    && label->property("contentWidth").toReal() <= field->width() + slack
+                    && label->property("contentHeight").toReal() <= field->height() + slack;
+            }
+        }
+        return field->property("contentWidth").toReal() <= field->width();
+    };
+    writeSampleCampaign(data);
+    start(GetParam());
+    for (const QString name : {"The Ashen Relay", "Players", "Kessa Vorn", "Next page"})
+        tap(name);
+    EXPECT_TRUE(showsWhole(control("Attack 2")));
+    EXPECT_TRUE(showsWhole(control("Damage type", 1)));
+    tap("Next page");
+    EXPECT_TRUE(showsWhole(control("Spell 1")));
+    EXPECT_TRUE(showsWhole(control("Effect")));
+
+    QQuickItem *longer = control("Effect", 1);
+    EXPECT_FALSE(showsWhole(longer));
+    tap(longer);
+    EXPECT_EQ(takeMessage(), longer->property("text").toString());
+    tap("Unlock");
+    tap(longer);
+    EXPECT_TRUE(longer->hasActiveFocus());
 }
 
 } // namespace

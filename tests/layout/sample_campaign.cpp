@@ -15,11 +15,20 @@ const QString character =
     "Flew blockade runs over Tarsus until the Combine took her ship.~Owes the wrong people "
     "12,000 credits.|"
     "Flight suit, grappler, two healing serums~Forged dock pass~A key that fits nothing, yet|"
-    "Laser pistol|Fire|8|2|4|80|1|4|Survival knife|Slashing|7|1|4||||Frag "
-    "grenade|Piercing|3|2|6|20||"
-    + QString(5 * 8 + 1, '|')
-    + "Holographic double|1|3|An image that moves as she does|Jolt|0|At will|1d3 electricity by "
-      "touch";
+    "Laser pistol|Fire|8|2|4|80|1|4|Static arc pistol with a folding stock|Electricity|8|1|6|50|2|"
+    "100|Survival knife|Slashing|7|1|4||||Frag grenade|Piercing|3|2|6|20||"
+    + QString(4 * 8 + 1, '|')
+    + "Missiles of unerring force, greater|1|2|Two missiles deal 1d4+1 force damage each to any "
+      "target in range, three as a full action|"
+      "Chain surge|3|1, more after a long rest|A bolt deals 6d6 electricity to one target, then "
+      "leaps to as many others as she has levels, none further than 30 ft from the last. Each of "
+      "those takes half, or nothing on a Reflex save. Robots and drones that fail are stunned "
+      "until the end of her next turn, and any lamp they carry burns out. In water or on a bare "
+      "metal deck the bolt reaches twice as far and does not tell friend from foe, as Brakka can "
+      "attest. It cannot leap through a closed door or a force field. Cast from a higher slot, it "
+      "gains 2d6 and two more targets for each level, and she may spare one ally in its path.|"
+      "Holographic double|1|3|An image that moves as she does|"
+      "Jolt|0|At will|1d3 electricity by touch";
 
 const QString drone =
     "Sprocket|4|Hover|Tibb Anders|Tiny|Perception, Stealth|30 ft|Fly 30 ft|40 / 40|+3|Darkvision|"

@@ -52,11 +52,15 @@ void tourSheets(AppRig &rig, const Visit &visit)
     visit("attacks");
     rig.random.script({20});
     peek(rig, visit, "Roll attack 1", "critical-hit");
+    rig.tap("Next page");
+    visit("spells");
+    peek(rig, visit, "Show all of Effect", "whole-value");
+    rig.tap("Previous page");
     rig.tap("Unlock");
     rig.fill("Range", "far");
     visit("attacks-unlocked");
     rig.tap("Next page");
-    visit("spells");
+    visit("spells-unlocked");
     rig.tap("Previous page");
     rig.tap("Previous page");
     visit("character-unlocked");
