@@ -1,11 +1,7 @@
 #pragma once
 
 #include "app/game_manager.h"
-#include "app/scene_size.h"
-
-#include <QQmlEngine>
-
-class QQuickWindow;
+#include "app/scene_window.h"
 
 namespace gm {
 
@@ -16,17 +12,14 @@ class Application
 
 public:
     Application(const Services &services, QSize windowSize);
-    ~Application();
 
-    QQuickWindow *window() const { return m_window.get(); }
+    QQuickWindow *window() const { return m_scene.window(); }
     GameManager &gameManager() const { return *m_gameManager; }
 
 private:
-    SceneSize m_sceneSize;
-    QQmlEngine m_engine;
     /// Owned by the scene's root.
     GameManager *m_gameManager;
-    std::unique_ptr<QQuickWindow> m_window;
+    SceneWindow m_scene;
 };
 
 } // namespace gm

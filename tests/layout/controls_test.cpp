@@ -31,7 +31,71 @@ protected:
     }
 
     qreal scrolled() const { return scrollingArea(*this)->property("contentY").toReal(); }
+
+    /// Presses a key, lets it repeat as a keyboard does, and releases it.
+    void hold(Qt::Key key, const QString &text = {})
+    {
+        constexpr int repeats = 5;
+        for (int stroke = 0; stroke <= repeats; ++stroke) {
+            QTest::simulateEvent(&window(), true, key, {}, text, stroke > 0);
+            QTest::simulateEvent(&window(), false, key, {}, text, stroke < repeats);
+            settle();
+        }
+    }
 };
+
+/// Runs with a finger, and with a mouse.
+class Gestures : public Controls, public testing::WithParamInterface<bool>
+{
+protected:
+    /// Presses at `from`, moves in small steps through `stops`, counted from there, and lets go.
+    void stroke(QPoint from, const QList<QPoint> &stops)
+    {
+        constexpr int steps = 10;
+        const bool byTouch = GetParam();
+        if (byTouch)
+            QTest::touchEvent(&window(), m_screen.get()).press(0, from);
+        else
+            QTest::mousePress(&window(), Qt::LeftButton, {}, from);
+        QPoint at = from;
+        for (const QPoint stop : stops) {
+            for (int step = steps; step > 0; --step) {
+                at += (from + stop - at) / step;
+                if (byTouch)
+                    QTest::touchEvent(&window(), m_screen.get()).move(0, at);
+                else
+                    QTest::mouseMove(&window(), at);
+                settle();
+            }
+        }
+        if (byTouch)
+            QTest::touchEvent(&window(), m_screen.get()).release(0, at);
+        else
+            QTest::mouseRelease(&window(), Qt::LeftButton, {}, at);
+        settle();
+    }
+
+    /// Drags that end on the control they began on, and that no page at its top would follow.
+    void expectDragsToDoNothing(const QString &name, QPoint from)
+    {
+        SCOPED_TRACE(name.toStdString());
+        const QQuickItem *dragged = control(name);
+        const QVariant checked = dragged->property("checked");
+        const QList<QQuickItem *> before = controls();
+        for (const QList<QPoint> &stops : {QList<QPoint>{{0, 20}}, {{25, 0}}, {{25, 0}, {0, 0}}}) {
+            stroke(from, stops);
+            ASSERT_EQ(controls(), before);
+            EXPECT_EQ(dragged->property("checked"), checked);
+            EXPECT_FALSE(dragged->property("pressed").toBool());
+        }
+    }
+
+private:
+    std::unique_ptr<QPointingDevice> m_screen{QTest::createTouchDevice()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Controls, Gestures, testing::Bool(),
+                         [](const auto &byTouch) { return byTouch.param ? "Finger" : "Mouse"; });
 
 TEST_F(Controls, ALongLastTextOfAnEntryScrollsToItsEnd)
 {
@@ -44,25 +108,90 @@ TEST_F(Controls, ALongLastTextOfAnEntryScrollsToItsEnd)
     EXPECT_LE(card->mapToItem(page, {0, card->height()}).y(), page->height());
 }
 
-TEST_F(Controls, ADragThatStartsOnAFieldOrAButtonScrollsThePage)
+TEST_F(Controls, ARulesPageIsAsLongWhateverRulesWereOpenedBefore)
+{
+    data.write("Saga/Rules.data", "Short\nLong\n");
+    data.write("Saga/Rules/Short.data", "a\nb\nc\nd\n");
+    data.write("Saga/Rules/Long.data", "a~a~a\nb~b~b\nc~c~c\nd~d~d\n");
+    startInCampaign();
+    tap("My Rules");
+    QList<qreal> lengths;
+    for (const QString rule : {"Short", "Long", "Short", "Long"}) {
+        tap(rule);
+        lengths << scrollingArea(*this)->property("contentHeight").toReal();
+        tap("Back");
+    }
+    EXPECT_LT(lengths[0], lengths[1]);
+    EXPECT_EQ(lengths.last(2), lengths.first(2));
+}
+
+TEST_P(Gestures, ADragThatStartsOnAFieldOrAButtonScrollsThePage)
 {
     openCharacter();
     tap("Unlock");
-    QPointingDevice *screen = QTest::createTouchDevice();
-    screen->setParent(QCoreApplication::instance());
     for (const QString name : {"DEX", "Roll DEX"}) {
-        panel("canvasFicha1").call("scrollToTop");
-        QPoint finger = centreOf(name);
-        QTest::touchEvent(&window(), screen).press(0, finger);
-        for (int step = 0; step < 10; ++step) {
-            finger.ry() -= 15;
-            QTest::touchEvent(&window(), screen).move(0, finger);
-            settle();
+        // The second drag first pulls against the top of the page.
+        for (const QList<QPoint> &stops : {QList<QPoint>{{0, -150}}, {{0, 20}, {0, -150}}}) {
+            panel("canvasFicha1").call("scrollToTop");
+            stroke(centreOf(name), stops);
+            EXPECT_GT(scrolled(), 100) << name.toStdString();
+            EXPECT_EQ(top(), "canvasFicha") << "the drag rolled a die";
         }
-        QTest::touchEvent(&window(), screen).release(0, finger);
-        EXPECT_GT(scrolled(), 100) << name.toStdString();
-        EXPECT_EQ(top(), "canvasFicha") << "the drag rolled a die";
     }
+}
+
+TEST_P(Gestures, ADragIsNeverATapAndATapMayWobble)
+{
+    writeSampleCampaign(data);
+    start();
+    for (const QString name : {"New campaign", "The Ashen Relay"})
+        ASSERT_NO_FATAL_FAILURE(expectDragsToDoNothing(name, centreOf(name)));
+    tap("The Ashen Relay");
+    tap("Encounter calculator");
+    for (const QString name : {"Difficulty", "AA"})
+        ASSERT_NO_FATAL_FAILURE(expectDragsToDoNothing(name, centreOf(name)));
+    tap("Back");
+
+    tap("Notes");
+    const QList<QPoint> wobble{{3, -8}, {-2, -7}};
+    stroke(centreOf("Signal log"), wobble);
+    ASSERT_EQ(top(), "canvasNotes");
+    const QPoint onCard(window().width() / 2, window().height() / 2);
+    expectDragsToDoNothing("Edit Text", onCard);
+    stroke(onCard, wobble);
+    ASSERT_EQ(top(), "canvasEditarNotes");
+    tap("Done");
+    QMetaObject::invokeMethod(scrollingArea(*this), "scrollToEnd");
+    stroke(onCard, {{0, -150}});
+    EXPECT_EQ(top(), "canvasNotes");
+}
+
+TEST_F(Controls, AHeldKeyActsOnceUnlessItTypes)
+{
+    openCharacter();
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Back, Qt::Key_Return, Qt::Key_Enter}) {
+        tap("Roll DEX");
+        hold(key);
+        ASSERT_EQ(shown(), QStringList{"canvasFicha"}) << key;
+    }
+    control("Unlock")->forceActiveFocus();
+    hold(Qt::Key_Space, " ");
+    EXPECT_TRUE(control("Lock"));
+
+    tap("Edit Description");
+    type("");
+    hold(Qt::Key_Return, "\r");
+    hold(Qt::Key_Space, " ");
+    EXPECT_EQ(panel(top()).input(0), QString(6, '\n') + QString(6, ' '));
+    hold(Qt::Key_Escape);
+    ASSERT_EQ(top(), "canvasFicha");
+
+    tap("Back");
+    tap("New player");
+    hold(Qt::Key_Return);
+    ASSERT_EQ(top(), "canvasMensaje") << "the refusal was closed unread";
+    hold(Qt::Key_Enter);
+    EXPECT_EQ(top(), "canvasCrearGenerico");
 }
 
 TEST_F(Controls, NeitherATapNorAKeyFallsThroughWhatLiesOnTop)
@@ -104,6 +233,29 @@ TEST_F(Controls, AFocusedFieldScrollsIntoView)
     const QQuickItem *page = scrollingArea(*this);
     const QQuickItem *field = control("Source");
     EXPECT_TRUE(page->boundingRect().contains(field->mapRectToItem(page, field->boundingRect())));
+}
+
+TEST_F(Controls, TheFieldThatStopsARollOrACalculationScrollsIntoView)
+{
+    const auto expectRevealed = [this](const QString &name, const std::function<void()> &act) {
+        fill(name, "x");
+        QQuickItem *page = scrollingArea(*this);
+        const QQuickItem *field = control(name);
+        const auto isInView = [&] {
+            return page->boundingRect().contains(field->mapRectToItem(page, field->boundingRect()));
+        };
+        QMetaObject::invokeMethod(page, "scrollToEnd");
+        ASSERT_FALSE(isInView()) << name.toStdString();
+        act();
+        EXPECT_TRUE(isInView()) << name.toStdString();
+    };
+    startInCampaign({1280, 720});
+    tap("Encounter calculator");
+    choose("Difficulty", "Average");
+    expectRevealed("Max. enemies*", [this] { tap("Calculate"); });
+    tap("Back");
+    tap("Dice");
+    expectRevealed("d4", [this] { tap("Roll"); });
 }
 
 TEST_F(Controls, AnIdleApplicationDrawsNoFrames)
