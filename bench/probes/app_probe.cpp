@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "first_frame.h"
+#include "platform/data_folder_lock.h"
 #include "platform/data_root.h"
 #include "platform/mqtt_client.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     gm::nameApplication();
     const QGuiApplication gui(argc, argv);
 
+    const gm::DataFolderLock lock(gm::dataRoot());
     gm::MqttClient messagingClient(gm::MessagingConfiguration::ofBuild());
     gm::SystemRandom random;
     const gm::Application application({gm::dataRoot(), random, messagingClient},
