@@ -46,6 +46,10 @@ ScreenFrame {
         Section {
             title: qsTr("Filters")
 
+            Hint {
+                text: qsTr("They apply among the creatures of the rating needed. "
+                           + "A higher Max. enemies widens the choice.")
+            }
             Dropdown { title: qsTr("Size") }
             Dropdown { title: qsTr("Creature type") }
             Dropdown { title: qsTr("Environment") }
