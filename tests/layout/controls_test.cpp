@@ -32,17 +32,44 @@ protected:
 
     qreal scrolled() const { return scrollingArea(*this)->property("contentY").toReal(); }
 
+    void send(QKeyEvent &&event, quint64 time)
+    {
+        event.setTimestamp(time);
+        QCoreApplication::sendEvent(&window(), &event);
+        settle();
+    }
+};
+
+/// Runs with each of a held key's repeats marked as one ("r") or not ("-"), as happens on X11.
+class HeldKeys : public Controls, public testing::WithParamInterface<std::string_view>
+{
+protected:
     /// Presses a key, lets it repeat as a keyboard does, and releases it.
     void hold(Qt::Key key, const QString &text = {})
     {
-        constexpr int repeats = 5;
-        for (int stroke = 0; stroke <= repeats; ++stroke) {
-            QTest::simulateEvent(&window(), true, key, {}, text, stroke > 0);
-            QTest::simulateEvent(&window(), false, key, {}, text, stroke < repeats);
-            settle();
+        send({QEvent::KeyPress, key, {}, text}, ++m_now);
+        repeat(key, text);
+        send({QEvent::KeyRelease, key, {}, text}, ++m_now);
+    }
+
+    void repeat(Qt::Key key, const QString &text)
+    {
+        for (const char mark : GetParam()) {
+            m_now += 40;
+            send({QEvent::KeyRelease, key, {}, text, mark == 'r'}, m_now);
+            send({QEvent::KeyPress, key, {}, text, mark == 'r'}, m_now);
         }
     }
+
+private:
+    quint64 m_now = 0;
 };
+
+INSTANTIATE_TEST_SUITE_P(Controls, HeldKeys, testing::Values("rrrrr", "rr-rr", "-r-r-"),
+                         [](const auto &marks) {
+                             return std::to_string(std::ranges::count(marks.param, '-'))
+                                 + "Unmarked";
+                         });
 
 /// Runs with a finger, and with a mouse.
 class Gestures : public Controls, public testing::WithParamInterface<bool>
@@ -166,7 +193,7 @@ TEST_P(Gestures, ADragIsNeverATapAndATapMayWobble)
     EXPECT_EQ(top(), "canvasNotes");
 }
 
-TEST_F(Controls, AHeldKeyActsOnceUnlessItTypes)
+TEST_P(HeldKeys, AHeldKeyActsOnceUnlessItTypes)
 {
     openCharacter();
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Back, Qt::Key_Return, Qt::Key_Enter}) {
@@ -179,6 +206,11 @@ TEST_F(Controls, AHeldKeyActsOnceUnlessItTypes)
     EXPECT_TRUE(control("Lock"));
 
     tap("Edit Description");
+    const QString description = panel(top()).input(0);
+    tap("Done");
+    control("Edit Description")->forceActiveFocus();
+    hold(Qt::Key_Space, " ");
+    ASSERT_EQ(panel(top()).input(0), description) << "it typed into the editor that it opened";
     type("");
     hold(Qt::Key_Return, "\r");
     hold(Qt::Key_Space, " ");
@@ -192,6 +224,34 @@ TEST_F(Controls, AHeldKeyActsOnceUnlessItTypes)
     ASSERT_EQ(top(), "canvasMensaje") << "the refusal was closed unread";
     hold(Qt::Key_Enter);
     EXPECT_EQ(top(), "canvasCrearGenerico");
+}
+
+TEST_P(HeldKeys, AHeldSpaceOpensADropDownAndWorksTheBin)
+{
+    openCharacter();
+    control("Hold to delete")->forceActiveFocus();
+    send({QEvent::KeyPress, Qt::Key_Space, {}, " "}, 1);
+    repeat(Qt::Key_Space, " ");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return top() != "canvasFicha"; }, 30'000));
+    EXPECT_FALSE(data.has("The Ashen Relay/Players/Kessa Vorn.data"));
+
+    tap("Back");
+    tap("Encounter calculator");
+    control("Difficulty")->forceActiveFocus();
+    hold(Qt::Key_Space, " ");
+    EXPECT_TRUE(control("Average"));
+}
+
+TEST_F(Controls, TwoQuickPressesAreTwo)
+{
+    // A millisecond apart, and from a platform that gives its keys no time.
+    for (const QList<quint64> &times : {QList<quint64>{1, 2, 3, 4}, {0, 0, 0, 0}}) {
+        openCharacter();
+        tap("Roll DEX");
+        for (int at = 0; at < times.size(); ++at)
+            send({at % 2 ? QEvent::KeyRelease : QEvent::KeyPress, Qt::Key_Back, {}}, times[at]);
+        EXPECT_FALSE(shown().contains("canvasFicha")) << times.last();
+    }
 }
 
 TEST_F(Controls, NeitherATapNorAKeyFallsThroughWhatLiesOnTop)

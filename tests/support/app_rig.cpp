@@ -147,6 +147,8 @@ void AppRig::holdDelete()
 
 void AppRig::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
+    // In the same millisecond as the key's last release, it would be a repeat.
+    QTest::qSleep(1);
     QTest::keyClick(&window(), key, modifiers);
     settle();
 }
